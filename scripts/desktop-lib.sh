@@ -3,9 +3,13 @@
 # started here is remembered by its PID and stopped by that PID, nothing else.
 #
 #   source scripts/desktop-lib.sh
-#   vd_start 57            # Xvfb :57 1280x800 + openbox + trayer; exports DISPLAY
-#   vd_start_tray          # (only after vd_start 57 notray) start the tray host later
+#   vd_start               # Xvfb on a free display, 1280x800 + openbox + trayer; exports DISPLAY
+#   vd_start notray        # the same without a tray host ...
+#   vd_start_tray          # ... which this starts later
 #   vd_stop                # stops what vd_start started, newest first
+#
+# The X server picks its own free display (-displayfd) and so never touches a server or a lock
+# file that belongs to someone else on the machine.
 #
 # Tools: Xvfb, openbox, trayer, xdotool, xprop, xwininfo (scripts/install-deps.sh installs them).
 
@@ -21,15 +25,21 @@ _vd_wait() {  # _vd_wait SECONDS COMMAND... : retries until COMMAND succeeds
   done
 }
 
-vd_start() {  # vd_start DISPLAYNUM [notray] [WxH]
-  local num=$1 tray=${2:-tray} size=${3:-1280x800}
+vd_start() {  # vd_start [tray|notray] [WxH]
+  local tray=${1:-tray} size=${2:-1280x800} fifo num=
   VD_HEIGHT=${size#*x}
-  export DISPLAY=:$num
   unset WAYLAND_DISPLAY
-  rm -f "/tmp/.X$num-lock" 2>/dev/null || true
-  Xvfb ":$num" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/vd-displayfd.XXXXXX")
+  mkfifo "$fifo" || return 1
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   VD_PIDS+=($!)
-  _vd_wait 10 xdpyinfo || { echo "vd: Xvfb :$num did not start" >&2; return 1; }
+  # The server writes the number of the display it took once it is ready for clients.
+  read -r -t 15 num <"$fifo" || true
+  rm -f "$fifo"
+  [ -n "$num" ] || { echo "vd: Xvfb did not start" >&2; return 1; }
+  export DISPLAY=:$num
+  VD_DISPLAY=$num
+  _vd_wait 10 xdpyinfo || { echo "vd: Xvfb :$num does not answer" >&2; return 1; }
   # No key repeat: on a loaded machine a key held a little long by xdotool would repeat.
   xset r off
   openbox --sm-disable >/dev/null 2>&1 &

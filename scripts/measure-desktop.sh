@@ -36,7 +36,7 @@ g++ -O2 -fPIC -std=c++17 "$work/base/tray.cpp" -o "$work/base/mintray" $(pkg-con
 cp "$build/bin/orvane" "$work/app/orvane"
 convert -size 320x200 gradient:'#102a66-#f0a030' "$work/app/image/p-goods1.jpg"
 
-vd_start 88
+vd_start
 
 now_ms() { date +%s%3N; }
 rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end scenarios of the real orvane binary on a virtual desktop of its own (Xvfb, openbox,
 # trayer), driven with xdotool, xprop and xwininfo. Every process started is stopped by its PID.
-#   e2e.sh SCENARIO ORVANE_BINARY DISPLAYNUM ARTIFACT_DIR
+#   e2e.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR
 set -uo pipefail
-scenario=$1 binary=$2 num=$3 artifacts=$4
+scenario=$1 binary=$2 artifacts=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/desktop-lib.sh"
 
@@ -68,9 +68,9 @@ exit_code_of() {  # exit_code_of PID SECONDS
 
 # At login the tray host often comes up after the program: that scenario starts without one.
 if [ "$scenario" = late-tray ]; then
-  vd_start "$num" notray || fail "virtual desktop"
+  vd_start notray || fail "virtual desktop"
 else
-  vd_start "$num" || fail "virtual desktop"
+  vd_start || fail "virtual desktop"
 fi
 [ -n "${E2E_DEBUG:-}" ] && set -x
 
