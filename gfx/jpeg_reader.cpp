@@ -15,12 +15,29 @@
 namespace orvane::gfx {
 namespace {
 
-// A hostile progressive file can hold thousands of tiny scans that each cost a pass over the picture;
-// real pictures have about ten.
+// Each scan of a progressive file is a pass over the blocks of the components it covers, and a small
+// file can describe a pass over millions of blocks in a few bytes (one end-of-band run codes 32,767 of
+// them). The passes of all scans together may visit each block of the picture at most this often:
+// libjpeg's standard progression visits each about six times, and the finest split there is (a scan of
+// its own for each of the 64 coefficients) exactly this often. The count of scans is bounded as well,
+// since each also costs a set-up of its own.
+constexpr std::int64_t kMaxPassesPerBlock = 64;
 constexpr int kMaxScans = 1000;
-// The decoder's own working memory (a progressive picture keeps all its coefficients): enough for a
-// picture of kMaxPixels, bounded all the same.
-constexpr long kMaxDecoderMemory = 1L << 30;
+
+// The decoder's own working memory. A progressive picture keeps all its coefficients, two bytes for
+// every sample of every component: 288 MB for a 48-megapixel picture without colour subsampling, 384 MB
+// for a CMYK one. Pictures that would need more than this fail before it is allocated.
+constexpr long kMaxDecoderMemory = 512L << 20;
+
+// How many pixels a file may claim for each byte it holds. Every 8 x 8 block of a picture's largest
+// component costs at least one bit (a Huffman code is never shorter), so a real file of P pixels holds at
+// least P / 512 bytes; libjpeg's own plain-colour files hold about three times that. A progressive file that
+// leaves blocks uncoded can claim any size in a few hundred bytes, and each claimed pixel costs memory
+// and time to decode: such files are refused from their header. Pictures of up to kPixelsAlwaysAllowed
+// are let through whatever their size, so that arithmetic-coded files (which can go below a bit per
+// block) of a reasonable size still load.
+constexpr std::int64_t kMaxPixelsPerByte = 512;
+constexpr std::int64_t kPixelsAlwaysAllowed = 4 << 20;
 
 // libjpeg reports fatal errors through error_exit, which must not return; the default one calls exit().
 // Ours jumps back into the function that started the work, which then cleans up and fails.
@@ -52,13 +69,37 @@ void OnMessage(j_common_ptr cinfo, int level) {
   }
 }
 
+// What the progress monitor keeps between its calls: libjpeg calls it at least once per scan, after
+// the scan's header has been read.
+struct ScanBudget {
+  jpeg_progress_mgr pub;
+  int lastScan = 0;
+  std::int64_t blocksLeft = -1;  // set at the first call, when the picture's layout is known
+};
+
+[[noreturn]] void FailScans(j_common_ptr cinfo, const char* why) {
+  auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+  std::snprintf(manager->message, sizeof manager->message, "%s", why);
+  std::longjmp(manager->jump, 1);
+}
+
 void OnProgress(j_common_ptr cinfo) {
   auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
-  if (decompress->input_scan_number > kMaxScans) {
-    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
-    std::snprintf(manager->message, sizeof manager->message, "more than %d scans", kMaxScans);
-    std::longjmp(manager->jump, 1);
+  auto* budget = reinterpret_cast<ScanBudget*>(cinfo->progress);
+  if (budget->blocksLeft < 0) {
+    std::int64_t blocks = 0;
+    for (int c = 0; c < decompress->num_components; ++c) {
+      const jpeg_component_info& component = decompress->comp_info[c];
+      blocks += static_cast<std::int64_t>(component.width_in_blocks) * component.height_in_blocks;
+    }
+    budget->blocksLeft = blocks * kMaxPassesPerBlock;
   }
+  if (decompress->input_scan_number == budget->lastScan) return;
+  budget->lastScan = decompress->input_scan_number;
+  if (decompress->input_scan_number > kMaxScans) FailScans(cinfo, "too many scans");
+  budget->blocksLeft -= static_cast<std::int64_t>(decompress->MCUs_per_row) * decompress->MCU_rows_in_scan *
+                        decompress->blocks_in_MCU;
+  if (budget->blocksLeft < 0) FailScans(cinfo, "too many passes over the picture");
 }
 
 bool Fail(std::string* error, const char* why) {
@@ -95,8 +136,8 @@ bool Decompress(std::span<const std::uint8_t> data, int& width, int& height, Bit
   manager.pub.error_exit = OnError;
   manager.pub.emit_message = OnMessage;
   manager.message[0] = '\0';
-  jpeg_progress_mgr progress{};
-  progress.progress_monitor = OnProgress;
+  ScanBudget progress{};
+  progress.pub.progress_monitor = OnProgress;
 
   if (setjmp(manager.jump)) {
     jpeg_destroy_decompress(&cinfo);
@@ -105,12 +146,18 @@ bool Decompress(std::span<const std::uint8_t> data, int& width, int& height, Bit
   }
   jpeg_create_decompress(&cinfo);
   cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
-  cinfo.progress = &progress;
+  cinfo.progress = &progress.pub;
   jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&cinfo, TRUE);
-  if (static_cast<std::int64_t>(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
+  const std::int64_t pixels = static_cast<std::int64_t>(cinfo.image_width) * cinfo.image_height;
+  const char* refusal =
+      pixels > kMaxPixels ? "the picture is too large"
+      : pixels > kPixelsAlwaysAllowed && pixels > static_cast<std::int64_t>(data.size()) * kMaxPixelsPerByte
+          ? "the file is too small for the picture size it gives"
+          : nullptr;
+  if (refusal) {
     jpeg_destroy_decompress(&cinfo);
-    return Fail(error, "the picture is too large");
+    return Fail(error, refusal);
   }
   width = static_cast<int>(cinfo.image_width);
   height = static_cast<int>(cinfo.image_height);
@@ -122,11 +169,18 @@ bool Decompress(std::span<const std::uint8_t> data, int& width, int& height, Bit
   const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
   cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;  // YCCK comes out as CMYK
   jpeg_start_decompress(&cinfo);
-  *out = Bitmap::Make(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), 24);
+  // The output grows row by row into memory reserved for all of it, so a file that turns out broken
+  // halfway has cost only the rows it really had.
+  out->width = static_cast<int>(cinfo.output_width);
+  out->height = static_cast<int>(cinfo.output_height);
+  out->bitsPerPixel = 24;
+  out->stride = Bitmap::StrideFor(out->width, 24);
+  out->pixels.reserve(out->stride * static_cast<std::size_t>(out->height));
   JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                          cinfo.output_width * 4, 1)
                             : nullptr;
   while (cinfo.output_scanline < cinfo.output_height) {
+    out->pixels.resize(out->pixels.size() + out->stride);
     std::uint8_t* row = out->Row(static_cast<int>(cinfo.output_scanline));
     if (cmyk) {
       jpeg_read_scanlines(&cinfo, cmykRow, 1);

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libjpeg62-turbo-dev
+  # fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libxcb1-dev libxcb-shape0-dev libxkbcommon-dev
   # run: Japanese button texts and faces
   qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho

@@ -1,7 +1,10 @@
 // Rendering the chime: window size, shape, the drawn message and its place, and the load failure.
+#include <cstdint>
 #include <fstream>
+#include <vector>
 #include "core/error_codes.h"
 #include "tests/forms/form_fixture.h"
+#include "tests/gfx/jpeg_samples.h"
 #include "toolkit/application.h"
 
 namespace orvane {
@@ -146,11 +149,14 @@ TEST_F(FormTest, ShapedBitmapCutsTheWindowToItsPixels) {
 
 // Box 003 when the picture cannot be loaded. No ends the process with 0 and the event is in
 // error.txt. A capitalised ".BMP" counts as JPEG and so fails too, and so does a JPEG whose
-// header is whole but whose pixels are cut short.
+// header is whole but whose pixels are cut short, and a small JPEG that claims a huge picture.
 TEST_F(FormTest, LoadFailureAnsweredNoEndsTheProcess) {
   WriteJpeg("cut.jpg", 64, 48, 0x336699);
   std::filesystem::resize_file(Path("cut.jpg"), std::filesystem::file_size(Path("cut.jpg")) * 2 / 3);
-  for (const char* picture : {"missing.jpg", "shape.BMP", "cut.jpg"}) {
+  const std::vector<std::uint8_t> bomb = gfx::samples::EobRunBomb({10000, 10000, 1253});
+  std::ofstream(Path("bomb.jpg"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bomb.data()), static_cast<std::streamsize>(bomb.size()));
+  for (const char* picture : {"missing.jpg", "shape.BMP", "cut.jpg", "bomb.jpg"}) {
     SCOPED_TRACE(picture);
     WriteBmp("shape.BMP", 8, 8, 0);
     WriteIni(IniFor(picture));

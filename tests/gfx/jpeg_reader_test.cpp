@@ -10,6 +10,7 @@
 
 #include <jpeglib.h>
 
+#include "tests/gfx/jpeg_samples.h"
 #include "tests/gfx/temp_file.h"
 
 namespace orvane::gfx {
@@ -183,6 +184,101 @@ TEST(DecodeJpeg, FailsOnBrokenData) {
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_TRUE(bitmap.Empty());
     EXPECT_TRUE(bitmap.pixels.empty());
+  }
+}
+
+// A few hundred bytes must not cost seconds and a gigabyte: files whose headers claim far more pixels
+// than their bytes can code are refused from the header alone, before libjpeg sets anything up for the
+// picture, and so fail when the picture is loaded. Both were seen as real files of these sizes.
+TEST(DecodeJpeg, RefusesFilesThatClaimMorePixelsThanTheyHold) {
+  using namespace samples;
+  const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+      {"progressive, end-of-band runs only (decodes in full otherwise: 870 MB)",
+       EobRunBomb({10000, 10000, 1253})},
+      {"baseline that ends after 16 blocks (allocates the 300 MB output before failing otherwise)",
+       TruncatedBaselineBomb(10000, 10000, 331)},
+  };
+  for (const auto& [name, data] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(data.size() == 1253 || data.size() == 331) << data.size();
+    int width = 0, height = 0;
+    std::string error;
+    EXPECT_FALSE(ReadJpegSize(data, width, height, &error));
+    EXPECT_NE(error.find("too small"), std::string::npos) << error;
+    Bitmap bitmap;
+    EXPECT_FALSE(DecodeJpeg(data, bitmap, &error));
+    EXPECT_NE(error.find("too small"), std::string::npos) << error;
+    EXPECT_TRUE(bitmap.pixels.empty());
+  }
+}
+
+// The size check counts 512 pixels for each byte of the file, the most a file can code with one bit for
+// every 8 x 8 block; pictures of up to 4 megapixels pass whatever their size.
+TEST(DecodeJpeg, SizeCheckAllowsOneByteFor512Pixels) {
+  using namespace samples;
+  constexpr int kSide = 8192;
+  constexpr std::size_t kLeast = std::size_t{kSide} * kSide / 512;
+  int width = 0, height = 0;
+  std::string error;
+  EXPECT_TRUE(ReadJpegSize(EobRunBomb({kSide, kSide, kLeast}), width, height, &error)) << error;
+  EXPECT_EQ(width, kSide);
+  EXPECT_FALSE(ReadJpegSize(EobRunBomb({kSide, kSide, kLeast - 1}), width, height, &error));
+  EXPECT_TRUE(ReadJpegSize(EobRunBomb({2048, 2048}), width, height, &error)) << error;
+}
+
+// A file large enough for the size check may still describe more work than any real picture needs. The
+// decoder's working memory is bounded (libjpeg fails before allocating beyond it), and so are the passes
+// that the scans of a progressive file make over the picture: 64 over each block, as many as a file with
+// a scan for each coefficient makes, and not one more.
+TEST(DecodeJpeg, BoundsWorkingMemoryAndScanPasses) {
+  using namespace samples;
+  Bitmap bitmap;
+  std::string error;
+  // Three full-size components of 100 megapixels keep 600 MB of coefficients.
+  const std::vector<std::uint8_t> wide = EobRunBomb({10000, 10000, 100'000'000 / 512 + 1});
+  int width = 0, height = 0;
+  EXPECT_TRUE(ReadJpegSize(wide, width, height, &error)) << error;
+  EXPECT_FALSE(DecodeJpeg(wide, bitmap, &error));
+  EXPECT_NE(error.find("Backing store"), std::string::npos) << error;  // libjpeg's words for "out of memory"
+  EXPECT_TRUE(bitmap.pixels.empty());
+
+  EXPECT_TRUE(DecodeJpeg(EobRunBomb({1024, 512, 0, 1, 64}), bitmap, &error)) << error;
+  EXPECT_EQ(bitmap.width, 1024);
+  EXPECT_FALSE(DecodeJpeg(EobRunBomb({1024, 512, 0, 1, 65}), bitmap, &error));
+  EXPECT_NE(error.find("too many passes"), std::string::npos) << error;
+  EXPECT_TRUE(bitmap.pixels.empty());
+  // The same holds for every component of a colour picture.
+  EXPECT_TRUE(DecodeJpeg(EobRunBomb({512, 512, 0, 3, 64}), bitmap, &error)) << error;
+  EXPECT_FALSE(DecodeJpeg(EobRunBomb({512, 512, 0, 3, 65}), bitmap, &error));
+}
+
+// Every picture a person would pick still loads, a 48-megapixel camera photo included, and so do the
+// files that come closest to the size check: one colour over the whole picture, made by libjpeg with
+// tables optimised for it.
+TEST(DecodeJpeg, LoadsLargePictures) {
+  using namespace samples;
+  const std::pair<const char*, EncodeOptions> cases[] = {
+      {"camera photo 8000 x 6000", {8000, 6000, Content::kPhoto, false}},
+      {"one colour 8000 x 6000, progressive", {8000, 6000, Content::kPlain, true}},
+      {"one colour 8000 x 6000, baseline", {8000, 6000, Content::kPlain, false}},
+      {"one colour 8000 x 6000, grayscale, progressive", {8000, 6000, Content::kPlain, true, true}},
+  };
+  for (const auto& [name, options] : cases) {
+    SCOPED_TRACE(name);
+    const std::vector<std::uint8_t> data = Encode(options);
+    Bitmap bitmap;
+    std::string error;
+    ASSERT_TRUE(DecodeJpeg(data, bitmap, &error)) << error << " (" << data.size() << " bytes)";
+    EXPECT_EQ(bitmap.width, options.width);
+    EXPECT_EQ(bitmap.height, options.height);
+    ASSERT_TRUE(bitmap.HasValidLayout());
+    EXPECT_EQ(bitmap.pixels.size(), bitmap.stride * static_cast<std::size_t>(bitmap.height));
+    // The plain pictures are grey 180 all over, the last row included.
+    if (options.content == Content::kPlain) {
+      const std::uint8_t* last = bitmap.Row(bitmap.height - 1) + (bitmap.width - 1) * 3;
+      EXPECT_NEAR(last[0], 180, 2);
+      EXPECT_NEAR(last[2], 180, 2);
+    }
   }
 }
 
