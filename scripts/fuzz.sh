@@ -28,8 +28,7 @@ bash scripts/install-deps.sh >/dev/null
 # libjpeg-turbo built from Debian's source with the same instrumentation, so that the JPEG target's
 # fuzzing finds its way through the decoder, not only through our side of it.
 bash scripts/build-jpeg-fuzz.sh
-jpeg=$PWD/build/fuzz-deps/libjpeg-turbo
-cmake --preset fuzz -DJPEG_INCLUDE_DIR="$jpeg/include" -DJPEG_LIBRARY="$jpeg/lib/libjpeg.a" >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "fuzz_$target"
 
 work=build/fuzz/corpus/$target
