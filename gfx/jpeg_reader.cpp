@@ -31,12 +31,12 @@ constexpr int kMaxScans = 1000;
 constexpr long kMaxDecoderMemory = 512L << 20;
 
 // How many pixels a file may claim for each byte it holds. Every 8 x 8 block of a picture's largest
-// component costs at least one bit (a Huffman code is never shorter), so a real file of P pixels holds at
-// least P / 512 bytes; libjpeg's own plain-colour files hold about three times that. A progressive file that
-// leaves blocks uncoded can claim any size in a few hundred bytes, and each claimed pixel costs memory
-// and time to decode: such files are refused from their header. Pictures of up to kPixelsAlwaysAllowed
-// are let through whatever their size, so that arithmetic-coded files (which can go below a bit per
-// block) of a reasonable size still load.
+// component costs at least one bit (a Huffman code is never shorter), so a real file of P pixels holds
+// at least P / 512 bytes; libjpeg's own plain-colour files hold about three times that. A progressive
+// file that leaves blocks uncoded can claim any size in a few hundred bytes, and each claimed pixel
+// costs memory and time to decode: such files are refused from their header. Pictures of up to
+// kPixelsAlwaysAllowed are let through whatever their size, so that arithmetic-coded files (which can
+// go below a bit per block) of a reasonable size still load.
 constexpr std::int64_t kMaxPixelsPerByte = 512;
 constexpr std::int64_t kPixelsAlwaysAllowed = 4 << 20;
 
@@ -151,11 +151,13 @@ bool Decompress(std::span<const std::uint8_t> data, int& width, int& height, Bit
   jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&cinfo, TRUE);
   const std::int64_t pixels = static_cast<std::int64_t>(cinfo.image_width) * cinfo.image_height;
-  const char* refusal =
-      pixels > kMaxPixels ? "the picture is too large"
-      : pixels > kPixelsAlwaysAllowed && pixels > static_cast<std::int64_t>(data.size()) * kMaxPixelsPerByte
-          ? "the file is too small for the picture size it gives"
-          : nullptr;
+  const char* refusal = nullptr;
+  if (pixels > kMaxPixels) {
+    refusal = "the picture is too large";
+  } else if (pixels > kPixelsAlwaysAllowed &&
+             pixels > static_cast<std::int64_t>(data.size()) * kMaxPixelsPerByte) {
+    refusal = "the file is too small for the picture size it gives";
+  }
   if (refusal) {
     jpeg_destroy_decompress(&cinfo);
     return Fail(error, refusal);
