@@ -37,6 +37,12 @@ mkdir -p "$work" "$findings"
 dict=()
 [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
 
+# Targets that read from a path write each input to a scratch file under $TMPDIR; in memory that costs
+# nothing, where a disk would make the settings file's flushes the bulk of every run.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
 # A single input may take at most 10 s and 2 GB: far more than any real settings file or picture costs,
 # so an input that comes near is a finding in itself. Leaks count as findings too.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
