@@ -47,6 +47,6 @@ fi
 # so an input that comes near is a finding in itself. Leaks count as findings too.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "build/fuzz/bin/fuzz_$target" "$work" "$seeds" \
+  exec "build/fuzz/bin/fuzz_$target" "$work" "$seeds" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$findings/" -print_final_stats=1 "${dict[@]}" "$@"
