@@ -19,10 +19,11 @@ namespace {
 // Each scan of a progressive file is a pass over the blocks of the components it covers, and a small
 // file can describe a pass over millions of blocks in a few bytes (one end-of-band run codes 32,767 of
 // them). The passes of all scans together may visit each block of the picture at most this often:
-// libjpeg's standard progression visits each about six times, and the finest split there is (a scan of
-// its own for each of the 64 coefficients) exactly this often. The count of scans is bounded as well,
-// since each also costs a set-up of its own.
-constexpr std::int64_t kMaxPassesPerBlock = 64;
+// libjpeg's standard progression visits each about six times, and the finest split libjpeg can write
+// with a refinement step (a scan of its own for each of the 64 coefficients, then one more for each to
+// refine it) exactly this often. The count of scans is bounded as well, since each also costs a set-up
+// of its own.
+constexpr std::int64_t kMaxPassesPerBlock = 128;
 constexpr int kMaxScans = 1000;
 
 // The decoder's own working memory. A progressive picture keeps all its coefficients, two bytes for
@@ -98,8 +99,10 @@ void OnProgress(j_common_ptr cinfo) {
   if (decompress->input_scan_number == budget->lastScan) return;
   budget->lastScan = decompress->input_scan_number;
   if (decompress->input_scan_number > kMaxScans) FailScans(cinfo, "too many scans");
-  budget->blocksLeft -= static_cast<std::int64_t>(decompress->MCUs_per_row) * decompress->MCU_rows_in_scan *
-                        decompress->blocks_in_MCU;
+  for (int c = 0; c < decompress->comps_in_scan; ++c) {
+    const jpeg_component_info& component = *decompress->cur_comp_info[c];
+    budget->blocksLeft -= static_cast<std::int64_t>(component.width_in_blocks) * component.height_in_blocks;
+  }
   if (budget->blocksLeft < 0) FailScans(cinfo, "too many passes over the picture");
 }
 

@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
   using namespace orvane::gfx::samples;
   Save(jpeg, "claims-10000x10000-progressive.jpg", EobRunBomb({10000, 10000, 1253}));
   Save(jpeg, "claims-10000x10000-baseline-cut.jpg", TruncatedBaselineBomb(10000, 10000, 331));
-  Save(jpeg, "64-passes.jpg", EobRunBomb({256, 64, 0, 1, 64}));
+  Save(jpeg, "128-passes.jpg", EobRunBomb({256, 64, 0, 1, 128}));
 
   const auto bmp = root / "bmp_reader";
   Save(bmp, "1bit.bmp", BuildBmp({9, 3, 1}));

@@ -232,8 +232,8 @@ TEST(DecodeJpeg, SizeCheckAllowsOneByteFor512Pixels) {
 
 // A file large enough for the size check may still describe more work than any real picture needs. The
 // decoder's working memory is bounded (libjpeg fails before allocating beyond it), and so are the passes
-// that the scans of a progressive file make over the picture: 64 over each block, as many as a file with
-// a scan for each coefficient makes, and not one more.
+// that the scans of a progressive file make over the picture: 128 over each block, as many as libjpeg's
+// finest split with refinement makes (that file still loads), and not one more.
 TEST(DecodeJpeg, BoundsWorkingMemoryAndScanPasses) {
   using namespace samples;
   Bitmap bitmap;
@@ -246,14 +246,21 @@ TEST(DecodeJpeg, BoundsWorkingMemoryAndScanPasses) {
   EXPECT_NE(error.find("Backing store"), std::string::npos) << error;  // libjpeg's words for "out of memory"
   EXPECT_TRUE(bitmap.pixels.empty());
 
-  EXPECT_TRUE(DecodeJpeg(EobRunBomb({1024, 512, 0, 1, 64}), bitmap, &error)) << error;
+  EXPECT_TRUE(DecodeJpeg(EobRunBomb({1024, 512, 0, 1, 128}), bitmap, &error)) << error;
   EXPECT_EQ(bitmap.width, 1024);
-  EXPECT_FALSE(DecodeJpeg(EobRunBomb({1024, 512, 0, 1, 65}), bitmap, &error));
+  EXPECT_FALSE(DecodeJpeg(EobRunBomb({1024, 512, 0, 1, 129}), bitmap, &error));
   EXPECT_NE(error.find("too many passes"), std::string::npos) << error;
   EXPECT_TRUE(bitmap.pixels.empty());
   // The same holds for every component of a colour picture.
-  EXPECT_TRUE(DecodeJpeg(EobRunBomb({512, 512, 0, 3, 64}), bitmap, &error)) << error;
-  EXPECT_FALSE(DecodeJpeg(EobRunBomb({512, 512, 0, 3, 65}), bitmap, &error));
+  EXPECT_TRUE(DecodeJpeg(EobRunBomb({512, 512, 0, 3, 128}), bitmap, &error)) << error;
+  EXPECT_FALSE(DecodeJpeg(EobRunBomb({512, 512, 0, 3, 129}), bitmap, &error));
+
+  for (const bool gray : {false, true}) {
+    EncodeOptions finest{333, 250, Content::kPhoto, true, gray};
+    finest.scanPerCoefficient = true;
+    EXPECT_TRUE(DecodeJpeg(Encode(finest), bitmap, &error)) << error;
+    EXPECT_EQ(bitmap.width, 333);
+  }
 }
 
 // Every picture a person would pick still loads, a 48-megapixel camera photo included, and so do the

@@ -23,6 +23,9 @@ struct EncodeOptions {
   bool progressive = false;
   bool gray = false;
   int quality = 90;
+  // Progressive with the finest split there is: each coefficient of each component in a scan of its
+  // own, at half precision, then each refined in another scan.
+  bool scanPerCoefficient = false;
 };
 
 // Encodes a picture with libjpeg's defaults (4:2:0 colour, Huffman tables optimised for the picture, the
@@ -43,6 +46,19 @@ inline std::vector<std::uint8_t> Encode(const EncodeOptions& o) {
   jpeg_set_quality(&cinfo, o.quality, TRUE);
   cinfo.optimize_coding = TRUE;
   if (o.progressive) jpeg_simple_progression(&cinfo);
+  std::vector<jpeg_scan_info> scans;
+  if (o.scanPerCoefficient) {
+    const int components = cinfo.num_components;
+    for (int refine = 0; refine <= 1; ++refine) {
+      jpeg_scan_info dc{components, {0, 1, 2, 3}, 0, 0, refine, 1 - refine};
+      scans.push_back(dc);
+      for (int c = 0; c < components; ++c) {
+        for (int k = 1; k < 64; ++k) scans.push_back({1, {c, 0, 0, 0}, k, k, refine, 1 - refine});
+      }
+    }
+    cinfo.scan_info = scans.data();
+    cinfo.num_scans = static_cast<int>(scans.size());
+  }
   jpeg_start_compress(&cinfo, TRUE);
   const int channels = cinfo.input_components;
   std::vector<JSAMPLE> row(static_cast<std::size_t>(o.width) * channels, 180);
