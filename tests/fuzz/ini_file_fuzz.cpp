@@ -75,10 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)first.ReadInteger(section, key, 7);
     (void)first.ReadBool(section, key, true);
   }
-  // The writes: to a key of the program's own, or to one the file holds.
+  // The writes: to a key of the program's own, or to one the file holds. Not to a key that begins
+  // with "[": its line would read as a section header once the value ends in "]" ("[x" = "]" is written
+  // "[x=]"), in this reader as in every other, and no format can help that. The program's own keys are
+  // all plain names.
   std::vector<Key> fileKeys;
   for (const Key& key : keys) {
-    if (first.ValueExists(key.first, key.second)) fileKeys.push_back(key);
+    if (first.ValueExists(key.first, key.second) && !key.second.starts_with('[')) fileKeys.push_back(key);
   }
   for (const Write& w : writes) {
     const Key& key = w.choice < std::size(kProgramKeys) || fileKeys.empty()
