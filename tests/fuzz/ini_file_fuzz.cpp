@@ -46,6 +46,13 @@ void CollectKeys(std::string_view text, std::set<Key>& keys) {
   }
 }
 
+std::string AsciiLower(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,10 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CollectKeys(file, keys);
 
   TIniFile first(path);
-  // Reading is side-effect free: a key read twice, in any case of letters, reads the same.
+  // Reading changes nothing, and names match whatever the case of their ASCII letters.
   for (const auto& [section, key] : keys) {
-    FUZZ_CHECK(first.ReadString(section, key, "?") == first.ReadString(section, key, "?"));
-    FUZZ_CHECK(first.ValueExists(section, key) == first.ValueExists(section, key));
+    FUZZ_CHECK(first.ReadString(section, key, "?") ==
+               first.ReadString(AsciiLower(section), AsciiLower(key), "?"));
+    FUZZ_CHECK(first.ValueExists(section, key) == first.ValueExists(AsciiLower(section), AsciiLower(key)));
     (void)first.ReadInteger(section, key, 7);
     (void)first.ReadBool(section, key, true);
   }
