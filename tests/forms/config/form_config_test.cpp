@@ -160,6 +160,11 @@ struct RoundTrip {
   std::vector<std::pair<const char*, const char*>> saved;
 };
 
+// What a failure report says the parameter was: its name, not its bytes.
+void PrintTo(const RoundTrip& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class RoundTripTest : public FormConfigTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(RoundTripTest, ShowsAndSaves) {
