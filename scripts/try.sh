@@ -32,11 +32,11 @@ DISPLAYTIME_ANY_SECOND=10
 INI
 
 echo "Trying Orvane in $scratch: a chime every 10 seconds. A left click puts it away."
-echo "Settings: $scratch/orvane.ini   log: $scratch/error.txt"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   # A runtime folder of its own, so that an Orvane you already run does not refuse this one.
   mkdir -m 700 "$scratch/run"
   echo "On DISPLAY=$DISPLAY: right-click its icon in the notification area for 設定 and 終了."
+  echo "Settings: $scratch/orvane.ini   log: $scratch/error.txt"
   (cd "$scratch" && XDG_RUNTIME_DIR=$scratch/run ./orvane) || true
 else
   bash scripts/virtual-desktop.sh "$scratch" || true

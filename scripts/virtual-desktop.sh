@@ -17,9 +17,9 @@ vd_start
 num=$VD_DISPLAY
 cat <<TEXT
 Virtual desktop on DISPLAY=:$num. From another terminal:
-  look at it:          DISPLAY=:$num import -window root shot.png   (then open shot.png)
+  look at it:           DISPLAY=:$num import -window root shot.png   (then open shot.png)
   right-click the icon: DISPLAY=:$num $here/tray-click.sh right
-                        then DISPLAY=:$num xdotool key o   for 設定, or key x   for 終了
+                        then DISPLAY=:$num xdotool key o   (設定) or key x   (終了)
 Settings: $(cd "$bin" && pwd)/orvane.ini   log: $(cd "$bin" && pwd)/error.txt
 TEXT
 (cd "$bin" && ./orvane) &
