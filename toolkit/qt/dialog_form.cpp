@@ -1,9 +1,9 @@
 // Qt backend of DialogForm: a QDialog with a title bar and a sizeable border but no title-bar
 // buttons; Esc does not close it (it has no cancel). A window manager that minimises it anyway
 // gets it back at once: a modal dialog without a taskbar entry would otherwise be lost, and the
-// program with it. Sizes are kept by the toolkit as the design's
-// whole-window sizes; Qt sees the client area, kFrameWidth x kFrameHeight smaller. The window
-// manager's own frame may differ: the client area is what the layout is drawn for.
+// program with it. Sizes are kept by the toolkit as the design's whole-window sizes; Qt sees the
+// client area, kFrameWidth x kFrameHeight smaller. The window manager's own frame may differ: the
+// client area is what the layout is drawn for.
 #include "toolkit/dialog_form.h"
 
 #include <QDialog>
@@ -30,10 +30,10 @@ class DialogWidget : public QDialog {
       : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
     setSizeGripEnabled(false);
     setAutoFillBackground(true);
-    // Modal to its own (absent) parent: the program's other windows stay disabled by their own
-    // state (the chime is put away while the dialog is up), but the tray icon keeps taking
-    // clicks, as the tray's messages keep reaching a program on Windows while a dialog is up; a
-    // click brings the dialog back to the front.
+    // Modal to its parent, which it does not have: Qt then blocks none of the program's other
+    // windows. The chime is put away while the dialog is up, and the tray icon goes on taking
+    // clicks, as a program on Windows goes on receiving its tray messages during a modal dialog:
+    // a click on the icon can bring the dialog back to the front.
     setWindowModality(Qt::WindowModal);
   }
   std::function<void(int, int)> resized;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
 
 namespace orvane::tk {
 

@@ -1,6 +1,6 @@
 // Qt backend of OpenPictureDialog: Qt's own file dialog (not the desktop's, so that it can take
 // the preview), for an existing file only; the preview shows the picture under the cursor scaled
-// into a fixed box.
+// into a fixed box. It opens at a size that shows the list's columns and the filter whole.
 #include "toolkit/open_picture_dialog.h"
 
 #include <QDir>
