@@ -795,13 +795,14 @@ TEST_F(FormConfigTest, UnwritableFileShowsBcb001) {
 namespace orvane {
 namespace {
 
-// Both pages as a user sees them, kept as pictures (where ORVANE_ARTIFACTS names a folder) to
-// look at: captions not cut, controls in line, the Japanese face in use.
+// Both pages as a user sees them, kept as pictures to look at (in the build's tests/artifacts, or
+// where ORVANE_ARTIFACTS says): captions not cut, controls in line, the Japanese face in use.
 TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
   WriteIni(
       "IS_00MINUTES=0\nIS_BASETIME_OK=0\nDISPLAYTIME=1\nMESSAGE_NUM=2\nMESSAGE_0=時は満ちたり\nMESSAGE_1="
       "二行目\n");
   const char* dir = std::getenv("ORVANE_ARTIFACTS");
+  if (!dir) dir = ORVANE_ARTIFACTS_DIR;
   Show([&] {
     QWidget* window = testing::DialogWindow();
     ASSERT_NE(window, nullptr);
@@ -812,7 +813,6 @@ TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
       }
     }
-    if (!dir) return;
     std::filesystem::create_directories(dir);
     window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-basic.png"));
     form->PageControl_Config.SetActivePage(form->TabSheet_ActiveTiming);
