@@ -308,28 +308,33 @@ case $scenario in
     wait_for 3 "the dialog back after a minimise" mapped "$dlg"
     xprop -id "$dlg" WM_STATE | grep -q 'window state: Normal' || fail "still iconic: $(xprop -id "$dlg" WM_STATE)"
     import -frame -window "$dlg" "$artifacts/settings-after-minimise.png"
+    active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+    wait_for 3 "the restored dialog active" active "$dlg"
     xmessage -name coverme -geometry 700x600+0+0 "I cover the dialog" &
     VD_PIDS+=($!)
     wait_for 10 "covering window" xdotool search --name coverme
-    xdotool windowactivate --sync "$(xdotool search --name coverme | head -1)"
+    cover=$(xdotool search --name coverme | head -1)
+    xdotool windowactivate --sync "$cover"
     above() {  # above A B: A is stacked above B
       xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' |
         awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '$1 == a {pa = NR} $1 == b {pb = NR} END {exit !(pa > pb)}'
     }
-    cover=$(xdotool search --name coverme | head -1)
-    above "$cover" "$dlg" || fail "the dialog is not covered"
+    wait_for 3 "the dialog covered" above "$cover" "$dlg"
     xdotool mousemove --window "$(tray_icon)" 8 8 click 3
     wait_for 3 "the dialog in front after a tray click" above "$dlg" "$cover"
+    wait_for 3 "the dialog active after a tray click" active "$dlg"
     sleep 0.5
     [ -z "$(xdotool search --onlyvisible --class orvane | grep -vx "$dlg" | grep -vx "$(($(tray_icon)))")" ] ||
       fail "a menu opened while the dialog is up"
     # Disabled check boxes look disabled: unticking the picture greys two of them.
+    sleep 0.3
     xdotool key alt+i
     sleep 0.3
     import -frame -window "$dlg" "$artifacts/settings-disabled.png"
     xdotool key alt+o
     wait_for 3 "dialog closed" sh -c "! xdotool search --onlyvisible --name '^設定\$' >/dev/null"
-    grep -q '^IS_IMAGE=0$' "$work/app/orvane.ini" || fail "IS_IMAGE not saved"
+    # The settings are written once the window is gone.
+    wait_for 3 "IS_IMAGE saved" grep -q '^IS_IMAGE=0$' "$work/app/orvane.ini"
     quiet_or_fail
     ;;
 
