@@ -313,6 +313,15 @@ TEST_F(FormConfigTest, MemoLinesAsSaved) {
   }
 }
 
+// A line break pasted into a field never reaches the file as a line of its own: the rest of the
+// path must not become a key (here one that would switch the hourly chime off).
+TEST_F(FormConfigTest, ALineBreakInAFieldStaysInsideItsValue) {
+  WriteIni("");
+  Show([&] { form->Edit_ImagePath.SetText("/home/u/a\nIS_00MINUTES=0"); });
+  EXPECT_EQ(Saved("IS_00MINUTES"), "1");
+  EXPECT_EQ(Saved("IMAGE_PATH").find_first_of("\r\n"), std::string::npos) << Saved("IMAGE_PATH");
+}
+
 // The picture interlock: unticking the picture hides its groups, greys the two boxes that need
 // it and ticks the animation; unticking the animation ticks the picture again.
 TEST_F(FormConfigTest, PictureAndAnimationInterlock) {
