@@ -14,12 +14,17 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 #include <functional>
 
@@ -159,6 +164,11 @@ struct RoundTrip {
   std::function<void(TForm_Config&)> shown;
   std::vector<std::pair<const char*, const char*>> saved;
 };
+
+// What a failure report says the parameter was: its name, not its bytes.
+void PrintTo(const RoundTrip& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RoundTripTest : public FormConfigTest, public ::testing::WithParamInterface<RoundTrip> {};
 
@@ -301,6 +311,15 @@ TEST_F(FormConfigTest, MemoLinesAsSaved) {
     for (auto [key, value] : c.lines) EXPECT_EQ(Saved(key), value) << c.text;
     EXPECT_EQ(Saved("MESSAGE_5"), "old");
   }
+}
+
+// A line break pasted into a field never reaches the file as a line of its own: the rest of the
+// path must not become a key (here one that would switch the hourly chime off).
+TEST_F(FormConfigTest, ALineBreakInAFieldStaysInsideItsValue) {
+  WriteIni("");
+  Show([&] { form->Edit_ImagePath.SetText("/home/u/a\nIS_00MINUTES=0"); });
+  EXPECT_EQ(Saved("IS_00MINUTES"), "1");
+  EXPECT_EQ(Saved("IMAGE_PATH").find_first_of("\r\n"), std::string::npos) << Saved("IMAGE_PATH");
 }
 
 // The picture interlock: unticking the picture hides its groups, greys the two boxes that need
@@ -475,6 +494,110 @@ TEST_F(FormConfigTest, WindowHasNoTitleBarButtons) {
   EXPECT_EQ(Saved("IS_ACTIVE"), "1");
 }
 
+// A window manager that minimises the dialog anyway (several draw the box whatever is asked)
+// does not keep it: it comes back by itself, and BringToFront restores it as well.
+TEST_F(FormConfigTest, MinimisedDialogComesBack) {
+  WriteIni("");
+  Show([&] {
+    QWidget* window = testing::DialogWindow();
+    ASSERT_NE(window, nullptr);
+    window->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized(); }, 3000));
+    EXPECT_TRUE(window->isVisible());
+    window->setWindowState(Qt::WindowMinimized);
+    form->BringToFront();
+    EXPECT_FALSE(window->isMinimized());
+  });
+}
+
+// The darkest pixel of a control's caption, right of its check mark.
+int DarkestCaptionPixel(QWidget& w) {
+  const QImage image = w.grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 24; x < image.width(); ++x)
+      darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+  return darkest;
+}
+
+// Unticking the picture disables the activation and transparency boxes, and their captions turn
+// grey with their check marks: the dialog's text colour is for enabled controls only.
+TEST_F(FormConfigTest, DisabledCaptionsLookDisabled) {
+  WriteIni("");
+  Show([&] {
+    TForm_Config& f = *form;
+    ASSERT_TRUE(f.CheckBox_IsImage.Checked());
+    int enabled[2], disabled[2];
+    tk::CheckBox* boxes[2] = {&f.CheckBox_IsActive, &f.CheckBox_IsRegion};
+    for (int i = 0; i < 2; ++i) enabled[i] = DarkestCaptionPixel(*tk::WidgetOf(*boxes[i]));
+    f.CheckBox_IsImage.SetChecked(false);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_FALSE(boxes[i]->Enabled());
+      disabled[i] = DarkestCaptionPixel(*tk::WidgetOf(*boxes[i]));
+      EXPECT_LT(enabled[i], 60) << i;  // black text
+      EXPECT_GT(disabled[i], enabled[i] + 60) << i;
+    }
+  });
+}
+
+// Where the text of a field starts on screen, with the cursor after its last character: left of
+// the field's edge when the field had to scroll to show the cursor.
+int TextStartWithCursorAtEnd(QLineEdit& line) {
+  line.setCursorPosition(static_cast<int>(line.text().size()));
+  line.grab();  // a paint, where the field scrolls to its cursor
+  const QRect cursor = line.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  return cursor.center().x() - line.fontMetrics().horizontalAdvance(line.text());
+}
+
+// Four digits show whole in every number field, the labels keep clear of their fields, and the
+// row keeps the design's gap from a field to what follows it.
+TEST_F(FormConfigTest, NumberFieldsShowFourDigitsClearOfTheirLabels) {
+  WriteIni("");
+  TForm_Config& f = *form;
+  const struct {
+    tk::Control* before;  // the label left of the field, or the field left of its label
+    tk::Edit* field;
+    tk::Control* after;
+    int gapAfter;
+  } rows[] = {
+      {&f.Label_PosX, &f.Edit_PosX, &f.Label_PosY, 15},
+      {&f.Label_PosY, &f.Edit_PosY, &f.Button_Font, 15},
+      {nullptr, &f.Edit_DisplayTime_Hour, &f.Label_DisplayTime_Hour, 3},
+  };
+  Show([&] {
+    f.PageControl_Config.SetActivePage(f.TabSheet_ActiveTiming);
+    f.RadioButton_AnyTime.SetChecked(true);
+    f.RadioButton_DisplayTime_AnyTime.SetChecked(true);
+    for (const auto& row : rows) {
+      auto* line = static_cast<QLineEdit*>(tk::WidgetOf(*row.field));
+      SCOPED_TRACE(line->objectName().toStdString() + " at " + std::to_string(row.field->Left()));
+      if (row.before) {
+        EXPECT_GE(row.field->Left(), row.before->Left() + row.before->Width() + 3);
+      }
+      EXPECT_GE(row.after->Left(), row.field->Left() + row.field->Width() + row.gapAfter);
+      for (const char* digits : {"8888", "0000", "1193"}) {
+        row.field->SetFocus();
+        row.field->SetText(digits);
+        EXPECT_GE(TextStartWithCursorAtEnd(*line), 0) << digits;
+      }
+    }
+  });
+}
+
+// A long stored path shows its start (the folders), not its last letters.
+TEST_F(FormConfigTest, PathFieldShowsItsStart) {
+  const std::string path = "/home/someone/pictures/" + std::string(120, 'x') + "/chime.jpg";
+  WriteIni("IMAGE_PATH=" + path + "\n");
+  Show([&] {
+    auto* line = static_cast<QLineEdit*>(tk::WidgetOf(form->Edit_ImagePath));
+    EXPECT_EQ(line->text().toStdString(), path);
+    EXPECT_EQ(line->cursorPosition(), 0);
+    line->grab();
+    EXPECT_LE(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+              8);  // the first letter at the field's left edge
+  });
+}
+
 // First showing of a run: centred on the screen with the stored width; later showings at the
 // stored position. Every showing starts on the basic page.
 TEST_F(FormConfigTest, PlacementAndFirstPage) {
@@ -551,10 +674,20 @@ TEST_F(FormConfigTest, LabelAcceleratorMovesFocus) {
 // choosing a file puts its full path in the field.
 TEST_F(FormConfigTest, PicturePicker) {
   std::filesystem::create_directory(install.Path("pics"));
-  install.Write("pics/a.jpg", "x");
-  install.Write("pics/b.bmp", "x");
+  // Sizes whose column text ("19.53 KiB") is wider than the column Qt starts with.
+  install.Write("pics/a.jpg", std::string(20000, 'x'));
+  install.Write("pics/b.bmp", std::string(120000, 'x'));
   const std::string stored = install.Path("pics/a.jpg");
   WriteIni("IMAGE_PATH=" + stored + "\n");
+  {
+    // Qt's file dialog remembers its columns from the last time: narrow ones, say.
+    QStandardItemModel columns(0, 4);
+    QHeaderView narrow(Qt::Horizontal);
+    narrow.setModel(&columns);
+    for (int c = 0; c < 4; ++c) narrow.resizeSection(c, 30);
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .setValue(QStringLiteral("FileDialog/treeViewHeader"), narrow.saveState());
+  }
   Show([&] {
     EXPECT_EQ(form->OpenPictureDialog_Ref.initialDir, install.Path("pics/"));
     EXPECT_EQ(form->OpenPictureDialog_Ref.fileName, "a.jpg");
@@ -566,6 +699,19 @@ TEST_F(FormConfigTest, PicturePicker) {
       ASSERT_EQ(dialog->nameFilters().size(), 1);
       EXPECT_TRUE(dialog->nameFilters()[0].startsWith(QStringLiteral("画像ファイル(*bmp,*.jpeg;")));
       EXPECT_NE(dialog->findChild<QWidget*>(QStringLiteral("preview")), nullptr);
+      // Opened at a size that shows the filter text and every column of the list whole.
+      const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+      EXPECT_GE(dialog->width(), std::min(900, screen.width() * 9 / 10));
+      auto* filter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_NE(filter, nullptr);
+      EXPECT_GE(filter->width(), filter->sizeHint().width());
+      QAbstractItemView* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+      ASSERT_NE(list, nullptr);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 5000));
+      QTest::qWait(50);  // the columns follow the rows once they are laid out
+      const QHeaderView* header = static_cast<QTreeView*>(list)->header();
+      for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), list->sizeHintForColumn(column)) << column;
       dialog->reject();
     });
     form->Button_ImageRef.Click();
@@ -658,13 +804,14 @@ TEST_F(FormConfigTest, UnwritableFileShowsBcb001) {
 namespace orvane {
 namespace {
 
-// Both pages as a user sees them, kept as pictures (where ORVANE_ARTIFACTS names a folder) to
-// look at: captions not cut, controls in line, the Japanese face in use.
+// Both pages as a user sees them, kept as pictures to look at (in the build's tests/artifacts, or
+// where ORVANE_ARTIFACTS says): captions not cut, controls in line, the Japanese face in use.
 TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
   WriteIni(
       "IS_00MINUTES=0\nIS_BASETIME_OK=0\nDISPLAYTIME=1\nMESSAGE_NUM=2\nMESSAGE_0=時は満ちたり\nMESSAGE_1="
       "二行目\n");
   const char* dir = std::getenv("ORVANE_ARTIFACTS");
+  if (!dir) dir = ORVANE_ARTIFACTS_DIR;
   Show([&] {
     QWidget* window = testing::DialogWindow();
     ASSERT_NE(window, nullptr);
@@ -675,7 +822,6 @@ TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
       }
     }
-    if (!dir) return;
     std::filesystem::create_directories(dir);
     window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-basic.png"));
     form->PageControl_Config.SetActivePage(form->TabSheet_ActiveTiming);
