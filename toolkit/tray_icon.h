@@ -20,7 +20,14 @@ struct TrayRecord {
   const Icon* icon = nullptr;
   char tip[128] = {};
 };
+// The record's size: the shell's V2 layout with a 128-byte tip. That is 488 bytes with 32-bit
+// pointers, and so on Linux, which keeps the layout of the 32-bit Windows program; 64-bit
+// Windows pointers make it 504.
+#if defined(_WIN32) && defined(_WIN64)
+constexpr std::uint32_t kTrayRecordSize = 504;
+#else
 constexpr std::uint32_t kTrayRecordSize = 488;
+#endif
 constexpr std::uint32_t kNifMessage = 1, kNifIcon = 2, kNifTip = 4;
 
 // Mouse messages a tray callback carries in lParam.
