@@ -34,20 +34,18 @@ Wnd* Wnd::FromHandle(HWND hwnd) {
   return hwnd ? static_cast<Wnd*>(GetPropW(hwnd, kObjectProp)) : nullptr;
 }
 
-bool Wnd::CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND parent, int x, int y, int w,
-                         int h) {
+bool Wnd::CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND parent, int x, int y, int w, int h) {
   if (!RegisterOwnClass(OwnClassProc)) return false;
   // The object is bound in WM_NCCREATE, so that the very first messages reach it.
-  hwnd_ = CreateWindowExW(exStyle, kOwnClass, text, style, x, y, w, h, parent, nullptr,
-                          GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateWindowExW(exStyle, kOwnClass, text, style, x, y, w, h, parent, nullptr, GetModuleHandleW(nullptr),
+                          this);
   return hwnd_ != nullptr;
 }
 
-bool Wnd::CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* text,
-                        HWND parent, int x, int y, int w, int h, int id) {
-  hwnd_ =
-      CreateWindowExW(exStyle, className, text, style, x, y, w, h, parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+bool Wnd::CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* text, HWND parent,
+                        int x, int y, int w, int h, int id) {
+  hwnd_ = CreateWindowExW(exStyle, className, text, style, x, y, w, h, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return false;
   SetPropW(hwnd_, kObjectProp, this);
   systemProc_ = reinterpret_cast<WNDPROC>(

@@ -19,8 +19,7 @@ class Wnd {
   HWND hwnd() const { return hwnd_; }
 
   // Creates a window of the backend's own class (registered once) bound to this object.
-  bool CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND parent, int x, int y, int w,
-                      int h);
+  bool CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND parent, int x, int y, int w, int h);
   // Creates a system control (BUTTON, EDIT, ...) and subclasses it, so that its messages and the
   // notifications reflected to it reach this object; the class's own procedure does the rest.
   bool CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* text, HWND parent,
