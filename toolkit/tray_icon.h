@@ -18,7 +18,7 @@ struct TrayRecord {
   std::uint32_t flags = 0;  // kNifMessage | kNifIcon | kNifTip
   std::uint32_t callbackMessage = 0;
   const Icon* icon = nullptr;
-  char tip[128] = {};
+  char tip[128] = {};  // zero-terminated, in the platform's narrow encoding (code page 932 on Windows)
 };
 // The record's size: the shell's V2 layout with a 128-byte tip. That is 488 bytes with 32-bit
 // pointers, and so on Linux, which keeps the layout of the 32-bit Windows program; 64-bit

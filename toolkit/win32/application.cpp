@@ -4,8 +4,9 @@
 // of a session (or a polite close request) handled like the exit command.
 #include "toolkit/application.h"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <exception>

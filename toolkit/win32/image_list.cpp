@@ -3,8 +3,9 @@
 // DestroyIcon.
 #include "toolkit/image_list.h"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/dib.h"

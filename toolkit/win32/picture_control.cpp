@@ -3,6 +3,8 @@
 // mouse buttons; a right button opens the control's popup menu at the cursor.
 #include "toolkit/picture_control.h"
 
+#include <windows.h>
+
 #include <windowsx.h>
 
 #include "gfx/pixel_format.h"

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "toolkit/win32/icon_impl.h"
-#include "toolkit/win32/wide_string.h"
 
 namespace orvane::tk::win32 {
 
@@ -19,8 +18,11 @@ std::optional<NOTIFYICONDATAW> ToWideRecord(const TrayRecord& record) {
   nid.uFlags = record.flags;
   nid.uCallbackMessage = record.callbackMessage;
   nid.hIcon = record.icon ? record.icon->impl().icon : nullptr;
-  const std::size_t length = strnlen(record.tip, sizeof record.tip);
-  std::wstring tip = Widen(std::string_view(record.tip, length));
+  // The tip is in code page 932, as the program's files are; the wide field shows it on every
+  // Windows, whatever its ANSI code page.
+  const int length = static_cast<int>(strnlen(record.tip, sizeof record.tip));
+  std::wstring tip(static_cast<std::size_t>(length), L'\0');
+  tip.resize(static_cast<std::size_t>(MultiByteToWideChar(932, 0, record.tip, length, tip.data(), length)));
   constexpr std::size_t kMax = sizeof nid.szTip / sizeof nid.szTip[0] - 1;
   if (tip.size() > kMax) {
     std::size_t cut = kMax;

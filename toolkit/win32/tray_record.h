@@ -1,9 +1,10 @@
-// The program's tray record (the shell's narrow V2 layout, its tip in UTF-8) as the wide record
-// Shell_NotifyIconW takes.
+// The program's tray record (the shell's narrow V2 layout, its tip in code page 932) as the wide
+// record Shell_NotifyIconW takes.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <optional>
 
