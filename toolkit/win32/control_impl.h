@@ -126,6 +126,10 @@ RECT DeviceRect(const Control& c);
 bool NativeVisible(const Control& c);
 // Makes the native windows of `c` and everything inside it, in `parent`.
 void CreateNativeTree(Control& c, HWND parent);
+// The keyboard handling of the dialog that `msg` is for, if a dialog of ours is up and the
+// message is for it (its modal loop calls this; so can a test that pumps messages itself).
+// True when the message has been handled.
+bool PreTranslateDialogMessage(MSG& msg);
 // Puts the control's window where its rectangle says.
 void PlaceNative(const Control& c);
 // Shows or hides the control's window as its flags say.

@@ -31,8 +31,13 @@ namespace {
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-// Window size in device pixels for a client area of `w` x `h` device pixels.
-SIZE WindowSizeFor(int w, int h) {
+// Window size in device pixels for a client area of `w` x `h` device pixels. The frame is
+// measured on the window once it exists: what the system draws around the client area need not
+// be what AdjustWindowRectEx computes (a window manager may draw the frame under Wine).
+SIZE WindowSizeFor(HWND window, int w, int h) {
+  RECT outer{}, inner{};
+  if (window && GetWindowRect(window, &outer) && GetClientRect(window, &inner))
+    return {w + (outer.right - outer.left) - inner.right, h + (outer.bottom - outer.top) - inner.bottom};
   RECT r{0, 0, w, h};
   AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
   return {r.right - r.left, r.bottom - r.top};
@@ -122,6 +127,12 @@ Control* FocusedControl(Container& client) {
 bool Down(int key) {
   return GetKeyState(key) < 0;
 }
+
+// The dialogs that are up, newest last.
+std::vector<DialogForm::Impl*>& OpenDialogs() {
+  static std::vector<DialogForm::Impl*> open;
+  return open;
+}
 }  // namespace
 
 struct DialogForm::Impl {
@@ -162,7 +173,7 @@ struct DialogForm::Impl {
   }
   SIZE WindowDevice() const {
     const SIZE c = ClientDevice();
-    return WindowSizeFor(c.cx, c.cy);
+    return WindowSizeFor(hwnd(), c.cx, c.cy);
   }
 
   bool EnsureWindow();
@@ -201,12 +212,12 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       const int minW = std::max(limits.minWidth, kFrameWidth + 1),
                 minH = std::max(limits.minHeight, kFrameHeight + 1);
       const SIZE minSize =
-          WindowSizeFor(context.ToDevice(minW - kFrameWidth), context.ToDevice(minH - kFrameHeight));
+          WindowSizeFor(hwnd(), context.ToDevice(minW - kFrameWidth), context.ToDevice(minH - kFrameHeight));
       mmi->ptMinTrackSize = {minSize.cx, minSize.cy};
       if (limits.maxHeight > 0 || limits.maxWidth > 0) {
         const int maxW = limits.maxWidth > 0 ? std::max(limits.maxWidth, minW) : 0;
         const int maxH = limits.maxHeight > 0 ? std::max(limits.maxHeight, minH) : 0;
-        const SIZE maxSize = WindowSizeFor(context.ToDevice(std::max(0, maxW - kFrameWidth)),
+        const SIZE maxSize = WindowSizeFor(hwnd(), context.ToDevice(std::max(0, maxW - kFrameWidth)),
                                            context.ToDevice(std::max(0, maxH - kFrameHeight)));
         if (maxW > 0) mmi->ptMaxTrackSize.x = maxSize.cx;
         if (maxH > 0) mmi->ptMaxTrackSize.y = maxSize.cy;
@@ -290,6 +301,13 @@ bool DialogForm::Impl::PreTranslate(MSG& msg) {
   }
   return IsDialogMessageW(hwnd(), &msg) != FALSE;
 }
+
+namespace win32 {
+bool PreTranslateDialogMessage(MSG& msg) {
+  const std::vector<DialogForm::Impl*>& open = OpenDialogs();
+  return !open.empty() && open.back()->PreTranslate(msg);
+}
+}  // namespace win32
 
 DialogForm::DialogForm(const Font& font) : dimpl_(std::make_unique<Impl>(*this, font)) {
   dimpl_->client.reset(new Panel(Panel::RootTag{}, &dimpl_->context));
@@ -403,6 +421,7 @@ int DialogForm::ShowModal() {
   d.done = false;
   d.result = 2;
   d.visible = true;
+  OpenDialogs().push_back(&d);
   d.lastFocus = nullptr;
   ShowWindow(d.hwnd(), SW_SHOW);
   SetForegroundWindow(d.hwnd());
@@ -416,7 +435,7 @@ int DialogForm::ShowModal() {
       break;
     }
     if (got == -1) break;
-    if (d.PreTranslate(msg)) continue;
+    if (win32::PreTranslateDialogMessage(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
@@ -425,6 +444,7 @@ int DialogForm::ShowModal() {
   for (HWND h : disabled)
     if (IsWindow(h)) EnableWindow(h, TRUE);
   d.visible = false;
+  std::erase(OpenDialogs(), &d);
   ShowWindow(d.hwnd(), SW_HIDE);
   RunEvent(onHide);
   return d.result;
