@@ -15,6 +15,9 @@ packages=(
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
   # dates in error.txt follow the user's locale; the tests check a Japanese one
   locales
+  # the Windows program: cross-compilers, the source of libjpeg-turbo built for it, Wine to test
+  # it, zip to pack it
+  mingw-w64 nasm dpkg-dev wine wine64 zip
 )
 
 missing=()
