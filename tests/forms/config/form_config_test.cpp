@@ -5,35 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFontDatabase>
-#include <QFontDialog>
-#include <QFontInfo>
-#include <QGuiApplication>
-#include <QImage>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QRadioButton>
-#include <QScreen>
-#include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "core/settings_file.h"
 #include "forms/config/dialog_test_support.h"
 #include "support/temp_install.h"
-#include "toolkit/qt/control_impl.h"
 
 namespace orvane {
 namespace {
 
 using testing::KeysOf;
 using testing::ShowModalAnd;
-using testing::WhenModalOpens;
 
 class FormConfigTest : public ::testing::Test {
  protected:
@@ -65,7 +49,7 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
   form->Tag = 0;  // no version on record when this run started
   Show([&] {
     TForm_Config& f = *form;
-    EXPECT_EQ(f.Edit_ImagePath.Text(), "/opt/orvane/image/p-goods1.jpg");
+    EXPECT_EQ(f.Edit_ImagePath.Text(), std::string("/opt/orvane") + kDefaultImageSuffix);
     EXPECT_EQ(f.Memo_Message.Lines(), std::vector<std::string>{"時は満ちたり・・・"});
     EXPECT_EQ(f.Edit_PosX.Text(), "90");
     EXPECT_EQ(f.Edit_PosY.Text(), "130");
@@ -94,9 +78,9 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
     EXPECT_FALSE(f.Panel_DisplayTime_Once.Visible());
     EXPECT_TRUE(f.GroupBox_BaseTime.Visible());
     EXPECT_EQ(f.PageControl_Config.ActivePage(), &f.TabSheet_Basic);
-    EXPECT_TRUE(f.tk::Form::Visible());  // what the tray asks before opening its menu
+    EXPECT_TRUE(static_cast<tk::Form&>(f).Visible());  // what the tray asks before opening its menu
   });
-  EXPECT_FALSE(form->tk::Form::Visible());
+  EXPECT_FALSE(static_cast<tk::Form&>(*form).Visible());
 
   const std::vector<std::string> order = {"MESSAGE_POS_X",
                                           "MESSAGE_POS_Y",  // already there: replaced in place
@@ -130,7 +114,6 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
   EXPECT_EQ(KeysOf(text, "OPTION"), order);
   EXPECT_EQ(KeysOf(text, "VERSION"), std::vector<std::string>{"LAST_VERSION"});
   const std::pair<const char*, const char*> values[] = {
-      {"IMAGE_PATH", "/opt/orvane/image/p-goods1.jpg"},
       {"MESSAGE_NUM", "1"},
       {"MESSAGE_0", "時は満ちたり・・・"},
       {"MESSAGE_POS_X", "90"},
@@ -149,6 +132,7 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
       {"FORM_POS_W", "504"},
   };
   for (auto [key, value] : values) EXPECT_EQ(Saved(key), value) << key;
+  EXPECT_EQ(Saved("IMAGE_PATH"), std::string("/opt/orvane") + kDefaultImageSuffix);
   EXPECT_EQ(TIniFile(install.IniPath()).ReadString("VERSION", "LAST_VERSION", ""), "131073");
 }
 
@@ -319,7 +303,7 @@ TEST_F(FormConfigTest, PictureAndAnimationInterlock) {
     EXPECT_TRUE(f.Panel_Image.Visible());  // the panels keep their room
 
     // The same by mouse.
-    QTest::mouseClick(tk::WidgetOf(f.CheckBox_IsIconAnim), Qt::LeftButton, {}, QPoint(6, 8));
+    testing::ClickAt(f.CheckBox_IsIconAnim, 6, 8);
     EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
     EXPECT_TRUE(f.CheckBox_IsImage.Checked());
     EXPECT_TRUE(f.GroupBox_Image.Visible());
@@ -374,19 +358,20 @@ TEST_F(FormConfigTest, NumberFieldsFilterLimitAndNormalise) {
   WriteIni("");
   Show([&] {
     TForm_Config& f = *form;
-    QWidget* x = tk::WidgetOf(f.Edit_PosX);
-    QApplication::setActiveWindow(x->window());
     f.Edit_PosX.SetFocus();
     f.Edit_PosX.SetText("");
-    QTest::keyClicks(x, "1a2-3");
-    QKeyEvent wide(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("あ"));
-    QApplication::sendEvent(x, &wide);
-    QTest::keyClicks(x, "4");
+    testing::TypeText(f.Edit_PosX, "1a2-3あ4");
     EXPECT_EQ(f.Edit_PosX.Text(), "1234");
-    QTest::keyClicks(x, "5");  // a fifth character
+    testing::TypeText(f.Edit_PosX, "5");  // a fifth character
     EXPECT_EQ(f.Edit_PosX.Text(), "1234");
-    QTest::keyClick(x, Qt::Key_Backspace);
+    testing::PressKey(f.Edit_PosX, testing::Key::Backspace);
     EXPECT_EQ(f.Edit_PosX.Text(), "123");
+    // Letters pasted stay until the field is left.
+    f.Edit_PosX.SetText("");
+    testing::PasteWithKeys(f.Edit_PosX, "7x");
+    EXPECT_EQ(f.Edit_PosX.Text(), "7x");
+    f.Edit_PosY.SetFocus();
+    EXPECT_EQ(f.Edit_PosX.Text(), "7");
 
     const std::pair<const char*, const char*> exits[] = {
         {"", "0"}, {"0007", "7"}, {"12ab", "12"}, {"-3", "-3"}};
@@ -444,13 +429,12 @@ TEST_F(FormConfigTest, ResizeRule) {
   checkRule("widened");
 
   Show([&] {
-    QWidget* window = testing::DialogWindow();
-    ASSERT_NE(window, nullptr);
-    window->resize(700 - tk::DialogForm::kFrameWidth, 400);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Width() == 700; }, 3000));  // a window manager answers later
+    testing::ResizeFromWindowManager(f, 700, 400);
+    EXPECT_EQ(f.Width(), 700);
     checkRule("by the window");
-    EXPECT_EQ(window->maximumHeight(), 558 - tk::DialogForm::kFrameHeight);
-    EXPECT_EQ(window->minimumWidth(), minWidth - tk::DialogForm::kFrameWidth);
+    const testing::WindowLimits limits = testing::DialogWindowLimits(f);
+    EXPECT_EQ(limits.maxHeight, 558);
+    EXPECT_EQ(limits.minWidth, minWidth);
   });
 }
 
@@ -458,20 +442,21 @@ TEST_F(FormConfigTest, ResizeRule) {
 // cancel), and any way of closing saves.
 TEST_F(FormConfigTest, WindowHasNoTitleBarButtons) {
   WriteIni("");
-  Show([&] {
-    QWidget* window = testing::DialogWindow();
-    ASSERT_NE(window, nullptr);
+  const int closed = ShowModalAnd(*form, [&] {
     EXPECT_EQ(form->Caption(), "設定");
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
+    const testing::TitleBar bar = testing::DialogTitleBar(*form);
+    EXPECT_FALSE(bar.systemMenu);
+    EXPECT_FALSE(bar.close);
+    EXPECT_FALSE(bar.minimise);
+    EXPECT_FALSE(bar.maximise);
+    testing::PressKey(form->Edit_PosX, testing::Key::Escape);
+    testing::PressKey(form->Edit_PosX, testing::Key::Enter);  // no default button either
+    testing::PressKey(form->Memo_Message, testing::Key::Escape);
+    EXPECT_TRUE(form->Visible());
     form->CheckBox_IsActive.SetChecked(true);
-    window->close();  // as a window manager would
+    testing::CloseFromWindowManager(*form);
   });
+  EXPECT_EQ(closed, 2);  // closed by the window manager, not by Close()
   EXPECT_EQ(Saved("IS_ACTIVE"), "1");
 }
 
@@ -479,11 +464,12 @@ TEST_F(FormConfigTest, WindowHasNoTitleBarButtons) {
 // stored position. Every showing starts on the basic page.
 TEST_F(FormConfigTest, PlacementAndFirstPage) {
   WriteIni("FORM_POS_X=3\nFORM_POS_Y=4\nFORM_POS_W=600\n");
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const testing::Extent screen = testing::ScreenExtent();
   Show([&] {
     EXPECT_EQ(form->Width(), 600);
-    EXPECT_EQ(form->Left(), screen.left() + (screen.width() - 600) / 2);
-    EXPECT_EQ(form->Top(), screen.top() + (screen.height() - 558) / 2);
+    const testing::Extent window = testing::DialogExtentOnScreen(*form);
+    EXPECT_EQ(form->Left(), (screen.width - window.width) / 2);
+    EXPECT_EQ(form->Top(), (screen.height - window.height) / 2);
     form->PageControl_Config.SetActivePage(form->TabSheet_ActiveTiming);
     form->SetLeft(11);
     form->SetTop(12);
@@ -537,10 +523,8 @@ TEST_F(FormConfigTest, DesignLists) {
 TEST_F(FormConfigTest, LabelAcceleratorMovesFocus) {
   WriteIni("");
   Show([&] {
-    QWidget* window = testing::DialogWindow();
-    QApplication::setActiveWindow(window);
     form->Edit_PosX.SetFocus();
-    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    testing::PressAccelerator(*form, 'M');
     EXPECT_TRUE(form->Memo_Message.Focused());
     form->Label_PosY.Accelerate();
     EXPECT_TRUE(form->Edit_PosY.Focused());
@@ -558,28 +542,24 @@ TEST_F(FormConfigTest, PicturePicker) {
   Show([&] {
     EXPECT_EQ(form->OpenPictureDialog_Ref.initialDir, install.Path("pics/"));
     EXPECT_EQ(form->OpenPictureDialog_Ref.fileName, "a.jpg");
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFileDialog*>(&w);
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-      EXPECT_EQ(dialog->directory().absolutePath().toStdString() + "/", install.Path("pics/"));
-      ASSERT_EQ(dialog->nameFilters().size(), 1);
-      EXPECT_TRUE(dialog->nameFilters()[0].startsWith(QStringLiteral("画像ファイル(*bmp,*.jpeg;")));
-      EXPECT_NE(dialog->findChild<QWidget*>(QStringLiteral("preview")), nullptr);
-      dialog->reject();
+    testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
+      EXPECT_TRUE(picker.OnlyExistingFiles());
+      EXPECT_FALSE(picker.ReadOnlyBoxShown());
+      EXPECT_TRUE(std::filesystem::equivalent(picker.Folder(), install.Path("pics/")));
+      const std::vector<std::string> filters = picker.FilterDescriptions();
+      ASSERT_EQ(filters.size(), 1u);
+      EXPECT_EQ(filters[0].rfind("画像ファイル(*bmp,*.jpeg;", 0), 0u) << filters[0];
+      picker.Cancel();
     });
     form->Button_ImageRef.Click();
     EXPECT_EQ(form->Edit_ImagePath.Text(), stored);
 
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFileDialog*>(&w);
-      dialog->selectFile(QString::fromStdString(install.Path("pics/b.bmp")));
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
+    testing::WhenOpenPickerOpens(
+        [&](testing::OpenPickerWindow& picker) { picker.Choose(install.Path("pics/b.bmp")); });
     form->Button_ImageRef.Click();
-    EXPECT_EQ(form->Edit_ImagePath.Text(), install.Path("pics/b.bmp"));
+    EXPECT_TRUE(std::filesystem::equivalent(form->Edit_ImagePath.Text(), install.Path("pics/b.bmp")));
   });
-  EXPECT_EQ(Saved("IMAGE_PATH"), install.Path("pics/b.bmp"));
+  EXPECT_TRUE(std::filesystem::equivalent(Saved("IMAGE_PATH"), install.Path("pics/b.bmp")));
   // A path without a separator: no folder, the whole text as the name.
   WriteIni("IMAGE_PATH=a.jpg\n");
   Show([&] {
@@ -588,29 +568,33 @@ TEST_F(FormConfigTest, PicturePicker) {
   });
 }
 
+// A 2 x 1 picture, 24 bits per pixel, as a BMP file holds it.
+std::string TinyBmp() {
+  const unsigned char bytes[] = {'B', 'M', 62,  0,   0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file
+                                 40,  0,   0,   0,   2, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0,
+                                 0,   0,   0,   0,   8, 0, 0, 0,                            //
+                                 0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,  // info
+                                 0,   0,   255, 255, 0, 0, 0, 0};                           // pixels
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 // The pickers open on what is stored: the picture picker previews the stored picture at once,
 // and the font picker shows the installed face that "ＭＳ Ｐゴシック" stands for.
 TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
-  const std::string picture = install.Path("shown.png");
-  QImage(24, 16, QImage::Format_RGB32).save(QString::fromStdString(picture));
-  WriteIni("IMAGE_PATH=" + picture + "\n");
+  install.Write("shown.bmp", TinyBmp());
+  WriteIni("IMAGE_PATH=" + install.Path("shown.bmp") + "\n");
   Show([&] {
-    WhenModalOpens([&](QWidget& w) {
-      auto* preview = w.findChild<QLabel*>(QStringLiteral("preview"));
-      ASSERT_NE(preview, nullptr);
-      EXPECT_FALSE(preview->pixmap().isNull());
-      static_cast<QDialog&>(w).reject();
+    testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
+      EXPECT_TRUE(picker.PreviewShowsPicture());
+      picker.Cancel();
     });
     form->Button_ImageRef.Click();
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFontDialog*>(&w);
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->currentFont().family(), QFontInfo(dialog->currentFont()).family());
-      EXPECT_TRUE(dialog->currentFont().family().startsWith(QStringLiteral("IPA")))
-          << dialog->currentFont().family().toStdString();
-      dialog->reject();
+    testing::WhenFontPickerOpens([&](testing::FontPickerWindow& picker) {
+      EXPECT_TRUE(picker.ShowsFaceOf("ＭＳ Ｐゴシック"));
+      picker.Cancel();
     });
     form->Button_Font.Click();
+    EXPECT_EQ(form->FontDialog_Message.font.name, "ＭＳ Ｐゴシック");  // cancelled: as it was
   });
 }
 
@@ -619,16 +603,7 @@ TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
 TEST_F(FormConfigTest, FontPickerStyleIsNotSaved) {
   WriteIni("FONT_CHARSET=1\nFONT_NAME=DejaVu Sans\nFONT_SIZE=9\n");
   Show([&] {
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFontDialog*>(&w);
-      ASSERT_NE(dialog, nullptr);
-      dialog->setCurrentFont(QFontDatabase::font(QStringLiteral("DejaVu Sans"), QStringLiteral("Bold"), 14));
-      auto* colors = dialog->findChild<QComboBox*>(QStringLiteral("color"));
-      ASSERT_NE(colors, nullptr);
-      EXPECT_EQ(colors->count(), 17);  // the sixteen, and the colour it had
-      colors->setCurrentIndex(colors->findText(QStringLiteral("赤")));
-      dialog->accept();
-    });
+    testing::WhenFontPickerOpens([&](testing::FontPickerWindow& picker) { picker.ChooseBold(14, 0x0000FF); });
     form->Button_Font.Click();
     EXPECT_TRUE(form->Memo_Message.GetFontStyle().bold);
     EXPECT_EQ(form->Memo_Message.GetFont().color, 0x0000FFu);
@@ -666,22 +641,32 @@ TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
       "二行目\n");
   const char* dir = std::getenv("ORVANE_ARTIFACTS");
   Show([&] {
-    QWidget* window = testing::DialogWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(QFontInfo(window->font()).family().startsWith(QStringLiteral("IPA")));
+    EXPECT_TRUE(testing::DialogFaceShows(*form, "設定基本動作タイミング画像を表示する時は満ちたり"));
     // No check box or radio button caption is cut by its design width.
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-      if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
-        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    std::vector<tk::Control*> controls;
+    std::function<void(tk::Container&)> collect = [&](tk::Container& c) {
+      for (tk::Control* child : c.Children()) {
+        controls.push_back(child);
+        if (auto* inner = dynamic_cast<tk::Container*>(child)) collect(*inner);
       }
+    };
+    collect(form->Client());
+    int buttons = 0;
+    for (tk::Control* c : controls) {
+      auto* check = dynamic_cast<tk::CheckBox*>(c);
+      auto* radio = dynamic_cast<tk::RadioButton*>(c);
+      if (!check && !radio) continue;
+      ++buttons;
+      EXPECT_GE(c->Width(), c->PreferredWidth()) << (check ? check->Caption() : radio->Caption());
     }
+    EXPECT_EQ(buttons, 11);
     if (!dir) return;
     std::filesystem::create_directories(dir);
-    window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-basic.png"));
+    testing::SaveScreenshot(*form, std::string(dir) + "/config-basic");
     form->PageControl_Config.SetActivePage(form->TabSheet_ActiveTiming);
-    window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-timing.png"));
+    testing::SaveScreenshot(*form, std::string(dir) + "/config-timing");
     form->RadioButton_DisplayTime_Once.SetChecked(true);
-    window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-timing-once.png"));
+    testing::SaveScreenshot(*form, std::string(dir) + "/config-timing-once");
   });
 }
 
