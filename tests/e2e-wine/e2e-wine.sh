@@ -13,7 +13,17 @@ work=$(mktemp -d "/tmp/orvane-e2e-wine-$scenario.XXXXXX")
 mkdir -p "$artifacts"
 cleanup() {
   wd_stop
+  [ -f "$work/protected" ] && chattr -i "$(cat "$work/protected")" 2>/dev/null
   rm -rf "$work"
+}
+# Write-protects a file. Root writes to any file whatever its mode, and so does Wine run by
+# root: there the file is made immutable instead (undone on the way out).
+write_protect() {
+  chmod 444 "$1"
+  if [ "$(id -u)" = 0 ]; then
+    chattr +i "$1" || fail "cannot write-protect $1"
+    echo "$1" >"$work/protected"
+  fi
 }
 trap cleanup EXIT
 
@@ -234,6 +244,55 @@ case $scenario in
       iconv -f CP932 -t UTF-8 "$work/app/error.txt" | grep -q 'エラーコード：003　　LoadFromFile 例外発生' ||
         fail "003 not logged"
     done
+    ;;
+
+  activation)
+    # With IS_ACTIVE, the program becoming active puts the chime away: a right click on the
+    # picture activates it (and opens the menu, which a click elsewhere closes). Without
+    # IS_ACTIVE the chime stays.
+    for active in 0 1; do
+      ini IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=3 "IS_ACTIVE=$active"
+      start_app
+      wait_for 10 "chime shown" has_form_window
+      w=$(form_window)
+      xdotool mousemove --window "$w" 30 30 click 3
+      sleep 1
+      if [ "$active" = 1 ]; then
+        mapped "$w" && fail "IS_ACTIVE=1: the chime stayed when the program became active"
+      else
+        mapped "$w" || fail "IS_ACTIVE=0: activation put the chime away"
+      fi
+      xdotool mousemove 5 5 click 1
+      kill "$APP_PID"
+      wait "$APP_PID" 2>/dev/null
+      sleep 0.5
+    done
+    ;;
+
+  bad-input)
+    # A settings file of binary junk around one usable line, a picture whose header claims
+    # 60000 x 60000 pixels, and a write-protected error.txt: box 003, answered Yes; the program
+    # runs on, the log is left as it was, and the exit still ends with 0.
+    huge=$work/app/image/huge.bmp
+    printf 'BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x60\xea\x00\x00\x60\xea\x00\x00\x01\x00\x18\x00' >"$huge"
+    head -c 256 /dev/zero >>"$huge"
+    { head -c 3000 /dev/urandom; printf '\r\n[OPTION]\r\nIMAGE_PATH=%s\r\n' "$(win_path "$huge")"; head -c 3000 /dev/urandom; } \
+      >"$work/app/orvane.ini"
+    printf 'old\r\n' >"$work/app/error.txt"
+    write_protect "$work/app/error.txt"
+    start_app
+    wait_for 10 "box 003" box 'エラーコード：003'
+    xdotool windowactivate --sync "$(box 'エラーコード：003')" key y
+    wait_for 10 "tray icon after Yes" has_tray_icon
+    sleep 0.5
+    kill -0 "$APP_PID" || fail "the program ended"
+    [ "$(cat "$work/app/error.txt")" = $'old\r' ] || fail "the write-protected log was changed"
+    open_tray_menu
+    read -r mx my mw mh < <(geometry "$MENU")
+    xdotool mousemove $((mx + mw / 2)) $((my + mh - 10)) click 1
+    exit_code_of "$APP_PID" 10
+    code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code"
     ;;
 
   *) fail "no scenario $scenario" ;;
