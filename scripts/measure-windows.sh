@@ -67,7 +67,7 @@ start_and_wait() {  # start_and_wait DIR PROGRAM -> ms to an icon more in the tr
   t0=$(now_ms)
   (cd "$1" && exec wine "./$2") >/dev/null 2>&1 &
   PID=$!
-  VD_PIDS+=($PID)
+  VD_PIDS+=("$PID")
   until [ "$(icons)" -gt "$before" ]; do sleep 0.002; done
   MS=$(($(now_ms) - t0))
 }

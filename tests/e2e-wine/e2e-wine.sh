@@ -52,7 +52,7 @@ APP_PID=
 start_app() {  # runs orvane.exe from its folder
   (cd "$work/app" && exec wine ./orvane.exe) >"$work/app.log" 2>&1 &
   APP_PID=$!
-  VD_PIDS+=($APP_PID)
+  VD_PIDS+=("$APP_PID")
 }
 ini() { { echo '[OPTION]'; printf '%s\n' "$@"; } >"$work/app/orvane.ini"; }
 every2s=(IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=2)
@@ -192,7 +192,7 @@ case $scenario in
     wait_for 10 "tray icon" has_tray_icon
     (cd "$work/app" && exec wine ./orvane.exe) >"$work/second.log" 2>&1 &
     second=$!
-    VD_PIDS+=($second)
+    VD_PIDS+=("$second")
     wait_for 10 "box 002" box 'エラーコード：002'
     xdotool windowactivate --sync "$(box 'エラーコード：002')" key Return
     exit_code_of "$second" 10

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A virtual desktop (scripts/desktop-lib.sh) with a Wine prefix of its own: one prefix serves one
 # X display only, so each desktop gets a copy of the build's booted prefix, and a wine server
 # that stays up while the desktop does. Everything started here is stopped by its PID, and only
