@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "core/text_encoding.h"
+#include "toolkit/application.h"
 #include "toolkit/font.h"
+#include "toolkit/form.h"
 #include "toolkit/image_list.h"
+#include "toolkit/win32/backend.h"
 #include "toolkit/win32/icon_impl.h"
 #include "toolkit/win32/region_data.h"
 #include "toolkit/win32/timer_chain.h"
@@ -162,6 +165,27 @@ TEST(Colors, ColorrefAndSystemColours) {
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   EXPECT_EQ(ResolveColor(0x80000000u + COLOR_BTNFACE),
             static_cast<std::uint32_t>(GetRValue(face)) << 16 | GetGValue(face) << 8 | GetBValue(face));
+}
+
+// Every top-level window of the program hears of each change of activation; the handler runs once
+// per activation, and not while the forms are being destroyed on the way out (restoring the
+// application window then activates the program).
+TEST(Application, ActivationRunsTheHandlerOncePerActivation) {
+  int argc = 0;
+  Application app(argc, nullptr);
+  int runs = 0;
+  app.onActivate = [&] { ++runs; };
+  for (int window = 0; window < 3; ++window) ActivateApp(true);
+  EXPECT_EQ(runs, 1);
+  for (int window = 0; window < 3; ++window) ActivateApp(false);
+  ActivateApp(true);
+  EXPECT_EQ(runs, 2);
+
+  ActivateApp(false);
+  Form* form = app.CreateForm<Form>();
+  form->onDestroy = [] { ActivateApp(true); };
+  app.DestroyForms();
+  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace
