@@ -242,6 +242,8 @@ class Win32OpenPicker : public OpenPickerWindow {
     HWND box = GetDlgItem(d_, chx1);
     return box && IsWindowVisible(box);
   }
+  // The system's open dialog is used as it is, without a preview.
+  bool HasPreview() override { return false; }
   bool PreviewShowsPicture() override { return false; }
   void Choose(const std::string& path) override {
     std::wstring name = Widen(path);
