@@ -83,7 +83,9 @@ class OpenPickerWindow {
   virtual std::vector<std::string> FilterDescriptions() = 0;
   virtual bool OnlyExistingFiles() = 0;  // a name that is not there is refused
   virtual bool ReadOnlyBoxShown() = 0;
-  virtual bool PreviewShowsPicture() = 0;  // false where the platform's picker has no preview
+  // Whether the picker has a preview beside its list, and whether it shows the picture chosen.
+  virtual bool HasPreview() = 0;
+  virtual bool PreviewShowsPicture() = 0;
   virtual void Choose(const std::string& path) = 0;
   virtual void Cancel() = 0;
 };

@@ -82,6 +82,7 @@ class QtOpenPicker : public OpenPickerWindow {
   }
   bool OnlyExistingFiles() override { return d_.fileMode() == QFileDialog::ExistingFile; }
   bool ReadOnlyBoxShown() override { return false; }  // Qt's dialog has none
+  bool HasPreview() override { return d_.findChild<QLabel*>(QStringLiteral("preview")) != nullptr; }
   bool PreviewShowsPicture() override {
     auto* preview = d_.findChild<QLabel*>(QStringLiteral("preview"));
     return preview && !preview->pixmap().isNull();

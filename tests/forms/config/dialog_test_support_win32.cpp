@@ -8,8 +8,11 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -38,7 +41,12 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR id, DWORD) {
   if (Steps().empty()) return;
   std::function<void()> step = std::move(Steps().front());
   Steps().pop_front();
-  step();
+  // Nothing may unwind through the system's frames of the message loop.
+  try {
+    step();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "exception in a step: " << e.what();
+  }
 }
 
 void Later(std::function<void()> step, UINT ms = 0) {
@@ -174,7 +182,8 @@ std::wstring ItemText(HWND dialog, int id) {
 }
 
 void Press(HWND dialog, int id) {
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 void SelectItem(HWND dialog, int id, LRESULT index) {
@@ -225,16 +234,22 @@ class Win32OpenPicker : public OpenPickerWindow {
           if (s.box) PostMessageW(s.box, WM_COMMAND, IDOK, 0);
         },
         200);
-    SendMessageW(d_, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d_, IDOK)));
+    SendMessageW(d_, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(d_, IDOK)));
     return boxSeen && IsWindow(d_) && IsWindowVisible(d_);
   }
   bool ReadOnlyBoxShown() override {
     HWND box = GetDlgItem(d_, chx1);
     return box && IsWindowVisible(box);
   }
+  // The system's open dialog is used as it is, without a preview.
+  bool HasPreview() override { return false; }
   bool PreviewShowsPicture() override { return false; }
   void Choose(const std::string& path) override {
-    SetName(Widen(path));
+    std::wstring name = Widen(path);
+    for (wchar_t& c : name)
+      if (c == L'/') c = L'\\';  // as a user types a path here
+    SetName(name);
     Press(d_, IDOK);
   }
   void Cancel() override { Press(d_, IDCANCEL); }
@@ -268,6 +283,9 @@ class Win32FontPicker : public FontPickerWindow {
     SelectObject(dc, old);
     DeleteDC(dc);
     DeleteObject(font);
+    if (shown != face)
+      std::fprintf(stderr, "font picker shows \"%s\", the system gives \"%s\"\n", Narrow(shown).c_str(),
+                   Narrow(face).c_str());
     return shown == face;
   }
   void ChooseBold(int points, std::uint32_t color) override {
@@ -283,7 +301,8 @@ class Win32FontPicker : public FontPickerWindow {
     SetDlgItemTextW(d_, cmb3, size.c_str());
     HWND colors = GetDlgItem(d_, cmb4);
     for (LRESULT i = 0, n = SendMessageW(colors, CB_GETCOUNT, 0, 0); i < n; ++i)
-      if (static_cast<std::uint32_t>(SendMessageW(colors, CB_GETITEMDATA, i, 0)) == color) SelectItem(d_, cmb4, i);
+      if (static_cast<std::uint32_t>(SendMessageW(colors, CB_GETITEMDATA, i, 0)) == color)
+        SelectItem(d_, cmb4, i);
     Press(d_, IDOK);
   }
   void Cancel() override { Press(d_, IDCANCEL); }
@@ -335,7 +354,8 @@ void PasteWithKeys(tk::Control& target, const std::string& utf8) {
 
 void PressAccelerator(tk::DialogForm& form, char letter) {
   HWND to = GetFocus() ? GetFocus() : DialogWindow(form);
-  PostMessageW(to, WM_SYSCHAR, static_cast<WPARAM>(std::tolower(static_cast<unsigned char>(letter))), 1 | (1 << 29));
+  PostMessageW(to, WM_SYSCHAR, static_cast<WPARAM>(std::tolower(static_cast<unsigned char>(letter))),
+               1 | (1 << 29));
   Pump();
 }
 
@@ -457,7 +477,8 @@ void SaveScreenshot(tk::DialogForm& form, const std::string& pathWithoutExtensio
   GdiFlush();
   const DWORD stride = static_cast<DWORD>((w * 3 + 3) & ~3);
   const DWORD size = stride * static_cast<DWORD>(ht);
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+  BITMAPFILEHEADER file{0x4D42,
+                        static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
                         static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))};
   std::ofstream out(Widen(pathWithoutExtension + ".bmp").c_str(), std::ios::binary);
   out.write(reinterpret_cast<const char*>(&file), sizeof file);

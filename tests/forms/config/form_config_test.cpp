@@ -531,6 +531,14 @@ TEST_F(FormConfigTest, LabelAcceleratorMovesFocus) {
   });
 }
 
+// Whether two paths name the same file or folder, whatever separators they are written with.
+bool SameFile(std::string a, std::string b) {
+  for (std::string* s : {&a, &b})
+    while (s->size() > 1 && (s->back() == '/' || s->back() == '\\')) s->pop_back();
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
 // The picker opens in the stored picture's folder with its name; cancelling changes nothing,
 // choosing a file puts its full path in the field.
 TEST_F(FormConfigTest, PicturePicker) {
@@ -545,7 +553,7 @@ TEST_F(FormConfigTest, PicturePicker) {
     testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
       EXPECT_TRUE(picker.OnlyExistingFiles());
       EXPECT_FALSE(picker.ReadOnlyBoxShown());
-      EXPECT_TRUE(std::filesystem::equivalent(picker.Folder(), install.Path("pics/")));
+      EXPECT_TRUE(SameFile(picker.Folder(), install.Path("pics"))) << picker.Folder();
       const std::vector<std::string> filters = picker.FilterDescriptions();
       ASSERT_EQ(filters.size(), 1u);
       EXPECT_EQ(filters[0].rfind("画像ファイル(*bmp,*.jpeg;", 0), 0u) << filters[0];
@@ -557,9 +565,10 @@ TEST_F(FormConfigTest, PicturePicker) {
     testing::WhenOpenPickerOpens(
         [&](testing::OpenPickerWindow& picker) { picker.Choose(install.Path("pics/b.bmp")); });
     form->Button_ImageRef.Click();
-    EXPECT_TRUE(std::filesystem::equivalent(form->Edit_ImagePath.Text(), install.Path("pics/b.bmp")));
+    EXPECT_TRUE(SameFile(form->Edit_ImagePath.Text(), install.Path("pics/b.bmp")))
+        << form->Edit_ImagePath.Text();
   });
-  EXPECT_TRUE(std::filesystem::equivalent(Saved("IMAGE_PATH"), install.Path("pics/b.bmp")));
+  EXPECT_TRUE(SameFile(Saved("IMAGE_PATH"), install.Path("pics/b.bmp"))) << Saved("IMAGE_PATH");
   // A path without a separator: no folder, the whole text as the name.
   WriteIni("IMAGE_PATH=a.jpg\n");
   Show([&] {
@@ -578,14 +587,15 @@ std::string TinyBmp() {
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-// The pickers open on what is stored: the picture picker previews the stored picture at once,
-// and the font picker shows the installed face that "ＭＳ Ｐゴシック" stands for.
+// The pickers open on what is stored: the picture picker previews the stored picture at once
+// (where it has a preview), and the font picker shows the installed face that "ＭＳ Ｐゴシック"
+// stands for.
 TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
   install.Write("shown.bmp", TinyBmp());
   WriteIni("IMAGE_PATH=" + install.Path("shown.bmp") + "\n");
   Show([&] {
     testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
-      EXPECT_TRUE(picker.PreviewShowsPicture());
+      if (picker.HasPreview()) EXPECT_TRUE(picker.PreviewShowsPicture());
       picker.Cancel();
     });
     form->Button_ImageRef.Click();
