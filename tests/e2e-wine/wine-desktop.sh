@@ -24,8 +24,11 @@ wd_start() {  # wd_start BUILD_DIR [tray|notray]
   vd_start "$tray" || return 1
   cp -a "$build/wine/prefix" "$WD_WORK/prefix" || return 1
   export WINEPREFIX=$WD_WORK/prefix
-  # A server kept up for the desktop's life: programs then start in milliseconds.
-  wineserver -p >/dev/null 2>&1
+  # A server kept up for the desktop's life: programs then start in milliseconds. Its first
+  # program starts Wine's services, which live as long as the server and keep the output they
+  # inherit open: start them here, on /dev/null, not from the program under test.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 wd_stop() {
