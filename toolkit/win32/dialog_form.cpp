@@ -22,6 +22,7 @@
 #include "toolkit/label.h"
 #include "toolkit/page_control.h"
 #include "toolkit/radio_button.h"
+#include "toolkit/win32/backend.h"
 #include "toolkit/win32/control_impl.h"
 #include "toolkit/win32/wide_string.h"
 
@@ -156,7 +157,9 @@ struct DialogForm::Impl {
   win32::DialogContext context;
   std::unique_ptr<Panel> client;
   Window window;
-  Owner owner;  // a hidden window that owns the dialog, so that it has no taskbar button
+  // The dialog is owned by the application's hidden window, so that it has no taskbar button; a
+  // hidden window of its own stands in where there is no application object (tests).
+  Owner owner;
   std::string caption;
   int left = 0, top = 0, width = 0, height = 0;
   SizeConstraints limits;
@@ -184,12 +187,20 @@ struct DialogForm::Impl {
 
 bool DialogForm::Impl::EnsureWindow() {
   if (hwnd()) return true;
-  if (!owner.hwnd() && !owner.CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0))
-    return false;
+  HWND ownerWindow = win32::AppWindow();
+  if (!ownerWindow) {
+    if (!owner.hwnd() && !owner.CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0))
+      return false;
+    ownerWindow = owner.hwnd();
+  }
+  // The sizes the window reports while it is being made are not the user's: the toolkit's stand.
+  settling = true;
   const SIZE size = WindowDevice();
-  if (!window.CreateOwnClass(kExStyle, kStyle, win32::Widen(caption).c_str(), owner.hwnd(), left, top,
-                             size.cx, size.cy))
-    return false;
+  const bool made = window.CreateOwnClass(kExStyle, kStyle, win32::Widen(caption).c_str(), ownerWindow, left,
+                                          top, size.cx, size.cy);
+  settling = false;
+  if (!made) return false;
+  PlaceWindow();  // now that the frame can be measured
   const SIZE c = ClientDevice();
   win32::CreateNativeTree(*client, window.hwnd());
   // The client panel fills the window's client area whatever the frame measures.

@@ -595,7 +595,9 @@ TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
   WriteIni("IMAGE_PATH=" + install.Path("shown.bmp") + "\n");
   Show([&] {
     testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
-      if (picker.HasPreview()) EXPECT_TRUE(picker.PreviewShowsPicture());
+      if (picker.HasPreview()) {
+        EXPECT_TRUE(picker.PreviewShowsPicture());
+      }
       picker.Cancel();
     });
     form->Button_ImageRef.Click();
