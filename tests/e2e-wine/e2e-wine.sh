@@ -295,6 +295,23 @@ case $scenario in
     [ "$code" -eq 0 ] || fail "exit code $code"
     ;;
 
+  close-request)
+    # A polite request to end from outside (taskkill without /f, a task manager's "end task"):
+    # the same way out as the exit command, exit code 0, the window state written, icon gone.
+    printf '[OPTION]\r\nIS_IMAGE=0\r\n' >"$work/app/orvane.ini"
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    sed -i '/LAST_VERSION/d; /MESSAGE_POS/d' "$work/app/orvane.ini"
+    wine taskkill /im orvane.exe </dev/null >"$work/taskkill.log" 2>&1
+    exit_code_of "$APP_PID" 10
+    code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code ($(cat "$work/taskkill.log"))"
+    ini_text=$(iconv -f CP932 -t UTF-8 "$work/app/orvane.ini")
+    grep -q $'^LAST_VERSION=131073\r$' <<<"$ini_text" || fail "LAST_VERSION not written: $ini_text"
+    grep -q $'^MESSAGE_POS_X=90\r$' <<<"$ini_text" || fail "MESSAGE_POS_X not written: $ini_text"
+    wait_for 3 "icon gone" no_tray_icon
+    ;;
+
   *) fail "no scenario $scenario" ;;
 esac
 echo "PASS [$scenario]"
