@@ -123,8 +123,10 @@ case $scenario in
     ;;
 
   chime)
-    ini "${every2s[@]}" IS_ICONANIM=1 MESSAGE_NUM=2 "MESSAGE_0=時は満ちたり & chime" "MESSAGE_1=second line" \
-      FONT_COLOR=16777215 FONT_SIZE=14
+    # Every 8 seconds: long enough that no chime falls between the click and the look at the
+    # resting icon, even on a loaded machine.
+    ini IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=8 IS_ICONANIM=1 MESSAGE_NUM=2 \
+      "MESSAGE_0=時は満ちたり & chime" "MESSAGE_1=second line" FONT_COLOR=16777215 FONT_SIZE=14
     read -r ax ay aw ah < <(work_area)
     # A window of someone else's under the chime's corner, with the focus.
     xmessage -name focusme -geometry "400x300+$((ax + aw - 420))+$((ay + ah - 320))" "I keep the focus" &
@@ -134,7 +136,7 @@ case $scenario in
     xdotool windowactivate --sync "$focus"
     start_app
     wait_for 10 "tray icon" has_tray_icon
-    wait_for 8 "chime shown" has_form_window
+    wait_for 14 "chime shown" has_form_window
     w=$(form_window)
     read -r x y width height < <(geometry "$w")
     [ "$width $height" = "320 200" ] || fail "size $width x $height"
@@ -161,7 +163,7 @@ case $scenario in
     sleep 0.9
     [ "$(icon_colour "$icon")" = "#1A2E7A" ] || fail "icon not at rest after the click"
     # The next chime, put away by a left click on the icon.
-    wait_for 5 "next chime" has_form_window
+    wait_for 12 "next chime" has_form_window
     w=$(form_window)
     xdotool mousemove --window "$icon" 8 8 click 1
     wait_for 3 "chime put away by a click on the icon" sh -c "! xwininfo -id $w | grep -q IsViewable"
@@ -251,9 +253,9 @@ case $scenario in
     # picture activates it (and opens the menu, which a click elsewhere closes). Without
     # IS_ACTIVE the chime stays.
     for active in 0 1; do
-      ini IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=3 "IS_ACTIVE=$active"
+      ini IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=5 "IS_ACTIVE=$active"
       start_app
-      wait_for 10 "chime shown" has_form_window
+      wait_for 12 "chime shown" has_form_window
       w=$(form_window)
       xdotool mousemove --window "$w" 30 30 click 3
       sleep 1
