@@ -314,6 +314,100 @@ case $scenario in
     wait_for 3 "icon gone" no_tray_icon
     ;;
 
+  settings | settings-unwritable)
+    # From the tray menu, by mouse and keyboard: every 3 seconds from the moment of OK.
+    if [ "$scenario" = settings ]; then
+      ini MESSAGE_POS_X=90 MESSAGE_POS_Y=130
+    else
+      # A settings file the program cannot write: the dialog's changes are lost, the old
+      # options stay (a chime an hour from start-up), and BCB-001 comes twice: for the dialog's
+      # save and for the window state written as the options are applied again.
+      ini MESSAGE_POS_X=90 MESSAGE_POS_Y=130 "${every2s[@]/DISPLAYTIME_ANY_SECOND=2/DISPLAYTIME_ANY_SECOND=3600}"
+    fi
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    if [ "$scenario" = settings-unwritable ]; then
+      sleep 1  # start-up has written the window state
+      chmod a-w "$work/app/orvane.ini"
+      before=$(od -c "$work/app/orvane.ini")
+    fi
+    open_settings() {
+      open_tray_menu
+      read -r mx my _ _ < <(geometry "$MENU")
+      xdotool mousemove $((mx + 20)) $((my + 10)) click 1  # 設定(&O), the first item
+      wait_for 5 "settings dialog" xdotool search --onlyvisible --name '^設定$'
+      dlg=$(xdotool search --onlyvisible --name '^設定$' | head -1)
+      xdotool windowactivate --sync "$dlg" 2>/dev/null
+      sleep 0.4
+    }
+    open_settings
+    [ "$scenario" = settings ] && import -window root "$artifacts/wine-settings-basic.png"
+    xdotool key ctrl+Tab  # to the 動作タイミング page
+    sleep 0.3
+    for k in alt+a alt+e alt+c 3; do  # 任意, 任意時間おき, the seconds box, 3
+      xdotool key "$k"
+      sleep 0.25
+    done
+    sleep 0.3
+    [ "$scenario" = settings ] && import -window root "$artifacts/wine-settings-timing.png"
+    xdotool windowmove "$dlg" 100 80
+    sleep 0.5
+    read -r dx dy dw dh < <(geometry "$dlg")
+    xdotool mousemove --window "$dlg" $((dw - 59)) $((dh - 22)) click 1  # OK(&O)
+    ok_at=$SECONDS
+    if [ "$scenario" = settings-unwritable ]; then
+      for n in 1 2; do
+        wait_for 5 "BCB-001 box $n" box 'エラーコード：BCB-001'
+        [ "$n" = 1 ] && import -window root "$artifacts/wine-box-bcb-001.png" 2>/dev/null
+        xdotool windowactivate --sync "$(box 'エラーコード：BCB-001')" key Return
+        sleep 0.5
+      done
+      sleep 1
+      [ -z "$(box 'エラーコード：BCB-001')" ] || fail "a third BCB-001 box"
+      [ "$(od -c "$work/app/orvane.ini")" = "$before" ] || fail "orvane.ini changed"
+      sleep 4
+      has_form_window && fail "a chime from the lost options"
+      kill -0 "$APP_PID" || fail "the program ended"
+      iconv -f CP932 -t UTF-8 "$work/app/error.txt" | grep -c 'エラーコード：BCB-001' | grep -qx 2 ||
+        fail "BCB-001 not logged twice"
+      echo "PASS [$scenario]"
+      exit 0
+    fi
+    wait_for 3 "dialog closed" sh -c "! xdotool search --onlyvisible --name '^設定\$' >/dev/null"
+    # Every key in code page 932 with CR LF, in the order the dialog writes them after the two
+    # that start-up wrote.
+    text=$(iconv -f CP932 -t UTF-8 "$work/app/orvane.ini") || fail "orvane.ini is not code page 932"
+    [ "$(grep -c $'\r$' <<<"$text")" = "$(wc -l <<<"$text")" ] || fail "lines without CR LF: $(od -c "$work/app/orvane.ini" | head)"
+    keys=$(sed -n '/^\[OPTION\]/,/^\[/p' <<<"$text" | sed -n 's/=.*//p' | tr '\n' ' ')
+    order="MESSAGE_POS_X MESSAGE_POS_Y IMAGE_PATH MESSAGE_NUM MESSAGE_0 FONT_CHARSET FONT_COLOR FONT_NAME FONT_SIZE \
+IS_IMAGE IS_ICONANIM IS_ACTIVE IS_REGION IS_00MINUTES IS_BASETIME_OK BASETIME_HOUR BASETIME_MINUTE BASETIME_SECOND \
+DISPLAYTIME DISPLAYTIME_ANY_HOUR DISPLAYTIME_ANY_MINUTE DISPLAYTIME_ANY_SECOND DISPLAYTIME_ONCE_HOUR \
+DISPLAYTIME_ONCE_MINUTE DISPLAYTIME_ONCE_SECOND FORM_POS_X FORM_POS_Y FORM_POS_W "
+    [ "$keys" = "$order" ] || fail "keys in the order: $keys"
+    for key in IS_00MINUTES=0 IS_BASETIME_OK=1 DISPLAYTIME=1 DISPLAYTIME_ANY_HOUR=0 DISPLAYTIME_ANY_MINUTE=0 \
+      DISPLAYTIME_ANY_SECOND=3 MESSAGE_NUM=1 'MESSAGE_0=時は満ちたり・・・' 'FONT_NAME=ＭＳ Ｐゴシック' FORM_POS_W=504; do
+      grep -q "^$key"$'\r$' <<<"$text" || fail "$key not written: $text"
+    done
+    wait_for 10 "form window" has_form_window
+    w=$(form_window)
+    wait_for 6 "a chime 3 seconds after OK" mapped "$w"
+    elapsed=$((SECONDS - ok_at))
+    ((elapsed >= 2 && elapsed <= 5)) || fail "the chime came $elapsed s after OK"
+    xdotool mousemove --window "$w" 20 150 click 1
+    wait_for 3 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
+    # Opened again, it comes up where it was left.
+    open_settings
+    read -r nx ny _ _ < <(geometry "$dlg")
+    [ "$nx $ny" = "$dx $dy" ] || fail "reopened at $nx,$ny, left at $dx,$dy"
+    import -window root "$artifacts/wine-settings-reopened.png"
+    xdotool key Return  # Enter in a field does not close it
+    sleep 0.4
+    xdotool search --onlyvisible --name '^設定$' >/dev/null || fail "Enter closed the dialog"
+    xdotool key alt+o
+    wait_for 3 "dialog closed by alt+O" sh -c "! xdotool search --onlyvisible --name '^設定\$' >/dev/null"
+    kill -0 "$APP_PID" || fail "the program ended"
+    ;;
+
   *) fail "no scenario $scenario" ;;
 esac
 echo "PASS [$scenario]"

@@ -5,7 +5,7 @@
 # the server of our own copy is ever told to end.
 #
 #   source tests/e2e-wine/wine-desktop.sh
-#   wd_start BUILD_DIR [tray|notray]   # exports DISPLAY and WINEPREFIX
+#   wd_start BUILD_DIR [tray|notray] [WxH]   # exports DISPLAY and WINEPREFIX
 #   wd_stop
 
 _wd_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,14 +14,14 @@ source "$_wd_here/../wine/wine-env.sh"
 
 WD_WORK=
 
-wd_start() {  # wd_start BUILD_DIR [tray|notray]
-  local build=$1 tray=${2:-tray}
+wd_start() {  # wd_start BUILD_DIR [tray|notray] [WxH]
+  local build=$1 tray=${2:-tray} size=${3:-}
   WD_WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvane-wine-desktop.XXXXXX")
   export XDG_RUNTIME_DIR=$WD_WORK/run
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   wine_prefix_ready "$build/wine/prefix" || return 1
   # The tray host comes first: Wine reads the work area once per server life.
-  vd_start "$tray" || return 1
+  vd_start "$tray" $size || return 1
   cp -a "$build/wine/prefix" "$WD_WORK/prefix" || return 1
   export WINEPREFIX=$WD_WORK/prefix
   # A server kept up for the desktop's life: programs then start in milliseconds. Its first

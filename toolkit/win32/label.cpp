@@ -1,7 +1,7 @@
 // Win32 backend of Label: a STATIC control sized to its caption, which draws the accelerator
 // letter underlined. The dialog's keyboard handling sends the accelerator to Accelerate, which
 // moves the focus to the focus control (the system's own rule, the next control in Tab order,
-// would pick the wrong one for the labels that stand after their box).
+// would pick the wrong one for the labels that stand after their box), selecting a field's text.
 #include "toolkit/label.h"
 
 #include "toolkit/win32/control_impl.h"
@@ -49,7 +49,12 @@ void Label::SetFocusControl(Control* target) {
 }
 
 void Label::Accelerate() {
-  if (target_) target_->SetFocus();
+  if (!target_) return;
+  target_->SetFocus();
+  // As the dialog manager does for a field reached by the keyboard: its text is selected, so
+  // that typing replaces it.
+  if (HWND h = win32::HwndOf(*target_); h && (SendMessageW(h, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+    SendMessageW(h, EM_SETSEL, 0, -1);
 }
 
 }  // namespace orvane::tk

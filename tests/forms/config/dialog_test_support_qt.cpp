@@ -170,7 +170,9 @@ void PasteWithKeys(tk::Control& target, const std::string& utf8) {
 void PressAccelerator(tk::DialogForm& form, char letter) {
   QWidget* window = Window(form);
   QApplication::setActiveWindow(window);
-  QTest::keyClick(window, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')), Qt::AltModifier);
+  QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+  QTest::keyClick(focus, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(letter) - 'A')), Qt::AltModifier);
+  QTest::qWait(150);  // a button's accelerator clicks it with a short animation
 }
 
 void PressCtrlTab(tk::DialogForm& form, bool forward) {

@@ -539,6 +539,40 @@ bool SameFile(std::string a, std::string b) {
   return std::filesystem::equivalent(a, b, ec);
 }
 
+// The keyboard as in any dialog: Ctrl+Tab turns the pages either way, an accelerator goes to the
+// control the user can see with that letter (Alt+A is the animation box on the first page and
+// 任意 on the second; Alt+R the hour field's label there, not 参照 on the hidden page), and Enter
+// in a field closes nothing.
+TEST_F(FormConfigTest, KeyboardTurnsPagesAndFindsVisibleAccelerators) {
+  WriteIni("");
+  const int closed = ShowModalAnd(*form, [&] {
+    TForm_Config& f = *form;
+    f.Edit_PosX.SetFocus();
+    testing::PressAccelerator(f, 'A');
+    EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
+    testing::PressCtrlTab(f, true);
+    EXPECT_EQ(f.PageControl_Config.ActivePage(), &f.TabSheet_ActiveTiming);
+    testing::PressAccelerator(f, 'A');
+    EXPECT_TRUE(f.RadioButton_AnyTime.Checked());
+    EXPECT_TRUE(f.Panel_AnyTime.Visible());
+    EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
+    testing::PressAccelerator(f, 'E');
+    EXPECT_TRUE(f.RadioButton_DisplayTime_AnyTime.Checked());
+    testing::PressAccelerator(f, 'R');
+    EXPECT_TRUE(f.Edit_DisplayTime_Hour.Focused());
+    testing::TypeText(f.Edit_DisplayTime_Hour, "5");
+    testing::PressKey(f.Edit_DisplayTime_Hour, testing::Key::Enter);
+    EXPECT_TRUE(f.Visible());
+    testing::PressCtrlTab(f, false);
+    EXPECT_EQ(f.PageControl_Config.ActivePage(), &f.TabSheet_Basic);
+  });
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Saved("IS_ICONANIM"), "0");
+  EXPECT_EQ(Saved("IS_00MINUTES"), "0");
+  EXPECT_EQ(Saved("DISPLAYTIME"), "1");
+  EXPECT_EQ(Saved("DISPLAYTIME_ANY_HOUR"), "5");
+}
+
 // The picker opens in the stored picture's folder with its name; cancelling changes nothing,
 // choosing a file puts its full path in the field.
 TEST_F(FormConfigTest, PicturePicker) {
