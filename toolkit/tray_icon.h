@@ -18,9 +18,16 @@ struct TrayRecord {
   std::uint32_t flags = 0;  // kNifMessage | kNifIcon | kNifTip
   std::uint32_t callbackMessage = 0;
   const Icon* icon = nullptr;
-  char tip[128] = {};
+  char tip[128] = {};  // zero-terminated, in the platform's narrow encoding (code page 932 on Windows)
 };
+// The record's size: the shell's V2 layout with a 128-byte tip. That is 488 bytes with 32-bit
+// pointers, and so on Linux, which keeps the layout of the 32-bit Windows program; 64-bit
+// Windows pointers make it 504.
+#if defined(_WIN32) && defined(_WIN64)
+constexpr std::uint32_t kTrayRecordSize = 504;
+#else
 constexpr std::uint32_t kTrayRecordSize = 488;
+#endif
 constexpr std::uint32_t kNifMessage = 1, kNifIcon = 2, kNifTip = 4;
 
 // Mouse messages a tray callback carries in lParam.

@@ -46,11 +46,12 @@ void TForm_Main::UpdateTrayIcon(tk::TrayMessage message) {
                               ? priIcon_Frame[static_cast<std::size_t>(priIcon_FrameIndex)].get()
                               : nullptr;
 
+  // The tip is in the shell's narrow encoding (code page 932 on Windows), and its limit counts
+  // those bytes: at most 127 of them, and never half a character.
   const std::string caption = Caption();
   constexpr std::size_t kTip = sizeof priIcon_TaskTray.tip;
-  if (caption.size() > kTip) ReportError(err::k005);
-  // At most 127 bytes, and never half a character.
-  const std::string_view tip = TruncateUtf8(caption, kTip - 1);
+  if (ToNativeNarrow(caption).size() > kTip) ReportError(err::k005);
+  const std::string tip = ToNativeNarrow(TruncateNative(caption, kTip - 1));
   std::memcpy(priIcon_TaskTray.tip, tip.data(), tip.size());
   priIcon_TaskTray.tip[tip.size()] = '\0';
 

@@ -1,28 +1,33 @@
 #include "tests/forms/form_fixture.h"
 
-#include <unistd.h>
-
-#include <QImage>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include "core/error_codes.h"
 #include "core/error_report.h"
+#include "core/platform.h"
 #include "core/process_env.h"
+#include "core/text_encoding.h"
+#include "tests/forms/fixture_platform.h"
+#include "tests/support/jpeg_file.h"
 #include "toolkit/application.h"
 #include "toolkit/screen.h"
 
 namespace orvane {
 
 void FormTest::SetUp() {
+  // Unique per run: test programs may run side by side.
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   dir_ = std::filesystem::temp_directory_path() /
-         ("orvane-form-" + std::to_string(::getpid()) + "-" +
+         ("orvane-form-" + std::to_string(stamp) + "-" +
           ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_ / "image");
   const std::string exe = (dir_ / "orvane").string(), cwd = dir_.string();
   processEnv().executablePath = [exe] { return exe; };
   processEnv().currentDirectory = [cwd] { return cwd; };
+  UseTheTestProgramsVersion();
   SetMessageBoxHandler([this](const std::string& message, const std::string& caption, int flags) {
     boxes_.push_back({message, caption, flags});
     int answer = (flags & 0xF) == 4 ? kIdYes : kIdOk;
@@ -50,7 +55,12 @@ void FormTest::TearDown() {
   tk::ResetScreen();
   SetMessageBoxHandler({});
   ResetProcessEnv();
-  std::filesystem::remove_all(dir_);
+  RestoreTheVersionSource();
+  // Windows will not delete a read-only file: make everything writable first.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_, ec))
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ec);
+  std::filesystem::remove_all(dir_, ec);
 }
 
 TForm_Main* FormTest::Create() {
@@ -79,9 +89,7 @@ std::string FormTest::ReadFile(const std::string& name) const {
 }
 
 void FormTest::WriteJpeg(const std::string& name, int w, int h, unsigned rgb) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(QColor::fromRgb(rgb));
-  ASSERT_TRUE(image.save(QString::fromStdString(Path(name)), "JPEG", 100));
+  ASSERT_TRUE(testing::WriteSolidJpeg(Path(name), w, h, rgb));
 }
 
 void FormTest::WriteBmp(const std::string& name, int w, int h, unsigned rgb,
@@ -123,6 +131,17 @@ void FormTest::WriteBmp(const std::string& name, int w, int h, unsigned rgb,
 
 std::string FormTest::IniFor(const std::string& picture, const std::string& extra) {
   return "[VERSION]\nLAST_VERSION=131073\n[OPTION]\nIMAGE_PATH=" + Path(picture) + "\n" + extra;
+}
+
+std::string Native(std::string_view text) {
+  std::string lines;
+  for (char c : text) {
+    if (c == '\n')
+      lines += kLineEnd;
+    else
+      lines += c;
+  }
+  return ToNativeNarrow(lines);
 }
 
 std::vector<std::string> FormTest::Captions() const {

@@ -8,9 +8,11 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/error_codes.h"
+#include "core/platform.h"
 #include "core/scheduler.h"
 #include "forms/Main/form_main.h"
 #include "toolkit/tray_icon.h"
@@ -54,6 +56,14 @@ class FakeShell final : public tk::TrayShell {
   }
   void TimeOut(int times) { script.insert(script.end(), static_cast<std::size_t>(times), tk::kErrorTimeout); }
 };
+
+// A text as the program writes it into its files: the platform's line ends and narrow encoding
+// (CR LF and code page 932 on Windows, as it is elsewhere).
+std::string Native(std::string_view text);
+
+// The tray record's size: the V2 layout with 64-bit pointers on 64-bit Windows, that of the
+// 32-bit Windows program elsewhere.
+constexpr std::uint32_t kExpectedTrayRecordSize = kWindows && sizeof(void*) == 8 ? 504 : 488;
 
 struct Box {
   std::string message, caption;

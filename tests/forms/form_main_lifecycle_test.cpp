@@ -20,7 +20,7 @@ TEST_F(FormTest, CreationAddsTheIconWithTheCaptionAndArmsTheFirstChimeHidden) {
   ASSERT_FALSE(shell_.calls.empty());
   const FakeShell::Call& add = shell_.calls.front();
   EXPECT_EQ(add.message, tk::TrayMessage::Add);
-  EXPECT_EQ(add.record.size, 488u);
+  EXPECT_EQ(add.record.size, kExpectedTrayRecordSize);
   EXPECT_EQ(add.record.id, 1u);
   EXPECT_EQ(add.record.flags, 7u);
   EXPECT_EQ(add.record.callbackMessage, 32769u);
@@ -37,7 +37,7 @@ TEST_F(FormTest, CreationAddsTheIconWithTheCaptionAndArmsTheFirstChimeHidden) {
   EXPECT_TRUE(boxes_.empty());
   // First run: the message position and the version reach the settings file.
   EXPECT_EQ(ReadFile("orvane.ini"),
-            "[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\nMESSAGE_POS_X=90\nMESSAGE_POS_Y=130\n\n");
+            Native("[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\nMESSAGE_POS_X=90\nMESSAGE_POS_Y=130\n\n"));
 }
 
 // Mended: Timer_Main used to tick from construction, before any option was loaded, and such a
@@ -139,7 +139,7 @@ TEST_F(FormTest, ExitWritesTheWindowStateRemovesTheIconAndEndsWithZero) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(lookedUp, "Orvane");
   EXPECT_EQ(ReadFile("orvane.ini"),
-            "[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\nMESSAGE_POS_X=7\nMESSAGE_POS_Y=9\n\n");
+            Native("[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\nMESSAGE_POS_X=7\nMESSAGE_POS_Y=9\n\n"));
   ASSERT_FALSE(shell_.calls.empty());
   EXPECT_EQ(shell_.calls.back().message, tk::TrayMessage::Delete);
   EXPECT_EQ(shell_.calls.back().record.flags, 0u);
@@ -154,7 +154,7 @@ TEST_F(FormTest, MissingApplicationWindowAtShutdownReports013AndGoesOn) {
   tk::Application::Instance()->DestroyForms();
   EXPECT_EQ(Captions(), std::vector<std::string>{err::k013.caption});
   EXPECT_EQ(shell_.calls.back().message, tk::TrayMessage::Delete);
-  EXPECT_NE(ReadFile("error.txt").find("GetLastError は 0\n"), std::string::npos);
+  EXPECT_NE(ReadFile("error.txt").find(Native("GetLastError は 0\n")), std::string::npos);
 }
 
 }  // namespace

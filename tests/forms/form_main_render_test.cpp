@@ -125,7 +125,7 @@ TEST_F(FormTest, WindowTakesThePictureSizeAndTheBottomRightOfTheWorkArea) {
   EXPECT_EQ(Captions(), std::vector<std::string>{err::k014.caption});
   EXPECT_EQ(f->Left(), 0);
   EXPECT_EQ(f->Top(), 0);
-  EXPECT_NE(ReadFile("error.txt").find("GetLastError は"), std::string::npos);
+  EXPECT_NE(ReadFile("error.txt").find(Native("GetLastError は")), std::string::npos);
 }
 
 // A BMP with IS_REGION is cut to the pixels that differ from pixel (0, 0), and the picture
@@ -166,7 +166,7 @@ TEST_F(FormTest, LoadFailureAnsweredNoEndsTheProcess) {
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].caption, err::k003.caption);
     EXPECT_EQ(boxes_[0].flags, 308);
-    EXPECT_NE(ReadFile("error.txt").find(err::k003.caption), std::string::npos);
+    EXPECT_NE(ReadFile("error.txt").find(Native(err::k003.caption)), std::string::npos);
     EXPECT_TRUE(tk::Application::Instance()->Forms().empty());
   }
 }

@@ -66,8 +66,8 @@ TEST_F(SettingsCommandTest, PutsTheChimeAwayHandsOverAndStartsAFreshSchedule) {
   EXPECT_TRUE(f->Timer_Main.Enabled());
   EXPECT_EQ(f->Timer_Main.Interval(), 3000u);
   const std::string ini = ReadFile("orvane.ini");
-  EXPECT_NE(ini.find("DISPLAYTIME_ANY_MINUTE=0\n"), std::string::npos);
-  EXPECT_NE(ini.find("DISPLAYTIME_ANY_SECOND=3\n"), std::string::npos);
+  EXPECT_NE(ini.find(Native("DISPLAYTIME_ANY_MINUTE=0\n")), std::string::npos);
+  EXPECT_NE(ini.find(Native("DISPLAYTIME_ANY_SECOND=3\n")), std::string::npos);
   EXPECT_TRUE(boxes_.empty());
 }
 

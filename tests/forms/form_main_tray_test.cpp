@@ -147,8 +147,15 @@ TEST_F(FormTest, RemovalWhileExitingSendsOnce) {
   EXPECT_TRUE(boxes_.empty());
 }
 
-// The tip holds at most 127 bytes; a caption over 128 bytes raises 005 on every update. Mended:
-// the cut never splits a character, so the tip stays valid UTF-8.
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// The tip holds at most 127 bytes of the shell's narrow encoding (code page 932 on Windows,
+// UTF-8 elsewhere); a caption over 128 such bytes raises 005 on every update. Mended: the cut
+// never splits a character, so the tip stays a valid text.
 TEST_F(FormTest, TipIsCutTo127BytesAtACharacterBoundary) {
   struct Case {
     std::string caption, tip;
@@ -156,8 +163,10 @@ TEST_F(FormTest, TipIsCutTo127BytesAtACharacterBoundary) {
   } cases[] = {
       {std::string(128, 'a'), std::string(127, 'a'), false},
       {std::string(129, 'a'), std::string(127, 'a'), true},
-      // 126 ASCII bytes and then a 3-byte character: it does not fit whole and is left out.
+      // 126 ASCII bytes and then a character of 2 or 3 bytes: it does not fit whole and is left out.
       {std::string(126, 'a') + "版版", std::string(126, 'a'), true},
+      // 43 characters of 2 bytes in code page 932, 3 in UTF-8: whole on Windows, cut elsewhere.
+      {Repeat("版", 43), Repeat("版", kWindows ? 43 : 42), !kWindows},
       {"Orvane  ver. 2.01", "Orvane  ver. 2.01", false},
   };
   TForm_Main* f = Create();
@@ -166,7 +175,7 @@ TEST_F(FormTest, TipIsCutTo127BytesAtACharacterBoundary) {
     boxes_.clear();
     f->SetCaption(c.caption);
     f->UpdateTrayIcon(tk::TrayMessage::Modify);
-    EXPECT_EQ(std::string(shell_.calls.back().record.tip), c.tip);
+    EXPECT_EQ(std::string(shell_.calls.back().record.tip), Native(c.tip));
     EXPECT_EQ(CountBoxes(err::k005), c.notice ? 1u : 0u);
   }
 }

@@ -13,7 +13,7 @@ wine_prefix_ready() {
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    if [ ! -f "$prefix/.orvane-booted" ]; then
+    if [ ! -f "$prefix/.orvane-booted-fonts" ]; then
       rm -rf "$prefix"
       mkdir -p "$prefix"
       # The wine server must not inherit the lock (nor a caller's pipe): it outlives this call.
@@ -23,7 +23,29 @@ wine_prefix_ready() {
       # A crash must end the program with a status, not open winedbg's dialog and hang.
       WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         9>&- </dev/null >/dev/null 2>&1
-      touch "$prefix/.orvane-booted"
+      # The Japanese Windows faces stand for the IPA faces made to their metrics, as on a Japanese
+      # Windows: "ＭＳ Ｐゴシック" is a proportional face (without this Wine picks the fixed-pitch
+      # one, which widens every caption), and the font picker lists it by that name.
+      local face
+      for face in "ＭＳ Ｐゴシック=IPAPGothic" "ＭＳ ゴシック=IPAGothic" "ＭＳ Ｐ明朝=IPAPMincho" "ＭＳ 明朝=IPAMincho" \
+        "MS PGothic=IPAPGothic" "MS Gothic=IPAGothic" "MS UI Gothic=IPAPGothic"; do
+        WINEPREFIX=$prefix wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%=*}" /t REG_SZ \
+          /d "${face#*=}" /f 9>&- </dev/null >/dev/null 2>&1
+      done
+      # The server holds the registry in memory: ended here, it writes it out, so that copies of
+      # the prefix (one per desktop) have these settings too.
+      WINEPREFIX=$prefix wineserver -k 9>&- </dev/null >/dev/null 2>&1 || true
+      touch "$prefix/.orvane-booted-fonts"
+    fi
+    # Kept warm: a wine server that stays a minute after its last client (nothing if one runs).
+    # Started under the lock, so that no program of a parallel test starts a server of its own,
+    # which would hold that test's output open until it ends.
+    # (It answers 0 when it started a server, non-zero when one was running already.)
+    if WINEPREFIX=$prefix wineserver -p60 9>&- </dev/null >/dev/null 2>&1; then
+      # The first program of a server starts Wine's services, which live as long as the server
+      # and keep whatever output they inherited open: start them here, on /dev/null, rather
+      # than from a test whose runner would then wait for its output to close.
+      WINEPREFIX=$prefix wine cmd.exe /c exit 9>&- </dev/null >/dev/null 2>&1 || true
     fi
     # Kept warm: a wine server that stays a minute after its last client (nothing if one runs).
     # Started under the lock, so that no program of a parallel test starts a server of its own,

@@ -22,17 +22,6 @@ namespace {
 // Room for the name, size, type and date columns and the preview beside them.
 constexpr int kOpenWidth = 900, kOpenHeight = 540;
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = s.find(sep, start);
-    parts.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
 void ShowPreview(QLabel& preview, const QString& path) {
   QImageReader reader(path);
   const QSize size = reader.size();
@@ -47,18 +36,6 @@ void ShowPreview(QLabel& preview, const QString& path) {
   preview.setPixmap(QPixmap::fromImage(reader.read()));
 }
 }  // namespace
-
-std::vector<OpenPictureDialog::FilterEntry> OpenPictureDialog::ParseFilter(const std::string& filter) {
-  std::vector<FilterEntry> entries;
-  const std::vector<std::string> parts = Split(filter, '|');
-  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-    FilterEntry e{parts[i], {}};
-    for (const std::string& p : Split(parts[i + 1], ';'))
-      if (!p.empty()) e.patterns.push_back(p);
-    if (!e.patterns.empty()) entries.push_back(std::move(e));
-  }
-  return entries;
-}
 
 bool OpenPictureDialog::Execute() {
   QFileDialog dialog;

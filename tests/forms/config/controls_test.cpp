@@ -1,14 +1,7 @@
 // The dialog controls' own behaviour, independent of the settings dialog: when click handlers
 // run, radio groups, drop-down indices, the edit field's key filter and byte limit, memo lines.
+// What the user does happens in a dialog that is up; what code does holds before that too.
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTest>
 
 #include "forms/config/dialog_test_support.h"
 #include "toolkit/check_box.h"
@@ -19,14 +12,20 @@
 #include "toolkit/memo.h"
 #include "toolkit/open_picture_dialog.h"
 #include "toolkit/panel.h"
-#include "toolkit/qt/control_impl.h"
 #include "toolkit/radio_button.h"
 
 namespace orvane::tk {
 namespace {
 
+using orvane::testing::ShowModalAnd;
+
 class ControlsTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    form.SetWidth(400);
+    form.SetHeight(300);
+    panel.SetAlign(Align::Client);
+  }
   DialogForm form{Font{"ＭＳ Ｐゴシック", 9, 0, 128}};
   Panel panel{form.Client()};
 };
@@ -43,7 +42,7 @@ TEST_F(ControlsTest, CheckBoxClickRunsOnEveryChangeOnly) {
   box.SetChecked(true);
   EXPECT_EQ(clicks, 1);
   box.SetBounds(0, 0, 80, 17);
-  QTest::mouseClick(WidgetOf(box), Qt::LeftButton, {}, QPoint(5, 8));
+  ShowModalAnd(form, [&] { orvane::testing::ClickAt(box, 5, 8); });
   EXPECT_FALSE(box.Checked());
   EXPECT_EQ(clicks, 2);
 }
@@ -71,8 +70,9 @@ TEST_F(ControlsTest, RadioGroupsByContainer) {
   EXPECT_EQ(log, "acb");
   EXPECT_FALSE(a.Checked() || b.Checked());
 
-  c.SetBounds(0, 0, 60, 17);
-  QTest::mouseClick(WidgetOf(c), Qt::LeftButton, {}, QPoint(5, 8));
+  g2.SetBounds(0, 40, 100, 40);
+  c.SetBounds(8, 16, 60, 17);
+  ShowModalAnd(form, [&] { orvane::testing::ClickAt(c, 5, 8); });
   EXPECT_TRUE(c.Checked());
   EXPECT_EQ(log, "acb");
 }
@@ -85,12 +85,19 @@ TEST_F(ControlsTest, ArrowKeysSelectTheNeighbouringRadioButton) {
   std::string log;
   for (auto [button, name] : {std::pair{&a, 'a'}, {&b, 'b'}, {&c, 'c'}, {&d, 'd'}})
     button->onClick = [&log, name = name] { log += name; };
+  g.SetBounds(0, 0, 200, 120);
+  int top = 16;
+  for (RadioButton* r : {&a, &b, &c, &d}) r->SetBounds(8, (top += 20), 60, 17);
   c.SetEnabled(false);
   a.SetChecked(true);
-  QTest::keyClick(WidgetOf(a), Qt::Key_Down);
-  QTest::keyClick(WidgetOf(b), Qt::Key_Right);  // c is disabled
-  QTest::keyClick(WidgetOf(d), Qt::Key_Down);   // round to the first
-  QTest::keyClick(WidgetOf(a), Qt::Key_Up);
+  ShowModalAnd(form, [&] {
+    using orvane::testing::Key;
+    using orvane::testing::PressKey;
+    PressKey(a, Key::Down);
+    PressKey(b, Key::Right);  // c is disabled
+    PressKey(d, Key::Down);   // round to the first
+    PressKey(a, Key::Up);
+  });
   EXPECT_EQ(log, "abdad");
   EXPECT_TRUE(d.Checked());
   EXPECT_FALSE(a.Checked() || b.Checked() || c.Checked());
@@ -101,8 +108,7 @@ TEST_F(ControlsTest, ComboBoxIndexOutOfRangeMeansNoSelection) {
   box.SetItems({"無指定", "0", "1"});
   EXPECT_EQ(box.ItemIndex(), -1);
   box.SetDropDownCount(25);
-  EXPECT_EQ(static_cast<QComboBox*>(WidgetOf(box))->maxVisibleItems(), 25);
-  EXPECT_FALSE(static_cast<QComboBox*>(WidgetOf(box))->isEditable());
+  EXPECT_EQ(box.DropDownCount(), 25);
   const std::pair<int, int> cases[] = {{2, 2}, {3, -1}, {0, 0}, {-5, -1}, {1, 1}, {-1, -1}};
   for (auto [set, shown] : cases) {
     box.SetItemIndex(set);
@@ -122,40 +128,48 @@ TEST_F(ControlsTest, EditKeyFilterDropsKeys) {
     if (k == U'x') k = 0;
   };
   edit.SetBounds(0, 0, 60, 21);
-  QWidget* w = WidgetOf(edit);
-  QTest::keyClicks(w, "1x2");
-  QTest::keyClick(w, Qt::Key_Backspace);
-  QTest::keyClicks(w, "3");
-  EXPECT_EQ(edit.Text(), "13");
+  ShowModalAnd(form, [&] {
+    orvane::testing::TypeText(edit, "1x2");
+    orvane::testing::PressKey(edit, orvane::testing::Key::Backspace);
+    orvane::testing::TypeText(edit, "3");
+    EXPECT_EQ(edit.Text(), "13");
+  });
   EXPECT_EQ(seen, (std::u32string{U'1', U'x', U'2', 8, U'3'}));
 }
 
-// The limit counts UTF-8 bytes: a character that would pass it is refused whole, a paste is cut
-// to the room left and never inside a character, and a selection makes room.
+// The limit counts bytes of the platform's encoding (a kana takes three in UTF-8, two in code page
+// 932): a character that would pass it is refused whole, a paste is cut to the room left and
+// never inside a character, and a selection makes room. Before the dialog is up and while it is.
 TEST_F(ControlsTest, EditLimitCountsBytes) {
+  using orvane::testing::kKanaBytes;
   Edit edit(panel);
-  edit.SetMaxLength(7);
-  EXPECT_TRUE(edit.TypeChar(U'あ'));
-  EXPECT_TRUE(edit.TypeChar(U'い'));
-  EXPECT_FALSE(edit.TypeChar(U'う'));  // 6 + 3 > 7
-  EXPECT_TRUE(edit.TypeChar(U'a'));
-  EXPECT_EQ(edit.Text(), "あいa");
+  edit.SetBounds(0, 0, 200, 21);
+  edit.SetMaxLength(static_cast<std::size_t>(2 * kKanaBytes + 1));
+  auto typeAndPaste = [&] {
+    edit.SetText("");
+    EXPECT_TRUE(edit.TypeChar(U'あ'));
+    EXPECT_TRUE(edit.TypeChar(U'い'));
+    EXPECT_FALSE(edit.TypeChar(U'う'));  // one byte left
+    EXPECT_TRUE(edit.TypeChar(U'a'));
+    EXPECT_EQ(edit.Text(), "あいa");
 
-  edit.SetText("");
-  edit.Paste("かきくけ");
-  EXPECT_EQ(edit.Text(), "かき");
+    edit.SetText("");
+    edit.Paste("かきくけ");
+    EXPECT_EQ(edit.Text(), "かき");
+  };
+  typeAndPaste();
+  ShowModalAnd(form, [&] {
+    typeAndPaste();
+    edit.SetMaxLength(7);
+    orvane::testing::SelectAllText(edit);
+    edit.Paste("1234567890");
+    EXPECT_EQ(edit.Text(), "1234567");
 
-  auto* line = static_cast<QLineEdit*>(WidgetOf(edit));
-  line->selectAll();
-  edit.Paste("1234567890");
-  EXPECT_EQ(edit.Text(), "1234567");
-
-  // Ctrl+V goes through the same cut.
-  edit.SetText("12");
-  line->end(false);
-  QApplication::clipboard()->setText(QStringLiteral("345678"));
-  QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(edit.Text(), "1234567");
+    // Ctrl+V goes through the same cut.
+    edit.SetText("12");
+    orvane::testing::PasteWithKeys(edit, "345678");
+    EXPECT_EQ(edit.Text(), "1234567");
+  });
 
   // Setting the text from code is not limited, as on Windows.
   edit.SetText("123456789");

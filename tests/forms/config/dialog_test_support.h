@@ -1,63 +1,110 @@
-// Helpers of the dialog tests: a modal showing driven from inside its own loop, the dialog's
-// window, and the OPTION keys as the settings file holds them.
+// Helpers of the dialog tests: what a user does to the dialog (keys, clicks, the window
+// manager's close and resize), the modal pickers driven from inside their own loop, and what
+// only the platform can tell (title-bar buttons, the face in use, screenshots). The tests see
+// the toolkit alone; each backend has its own implementation of this file
+// (dialog_test_support_qt.cpp, dialog_test_support_win32.cpp), so that the same tests run on
+// both.
 #pragma once
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "core/ini_file.h"
+#include "toolkit/control.h"
 #include "toolkit/dialog_form.h"
 
 namespace orvane::testing {
 
+// The platform the tests run on, set up for the whole test program (an application object, a
+// headless display where the platform has one).
+class DialogTestPlatform {
+ public:
+  DialogTestPlatform(int& argc, char** argv);
+  ~DialogTestPlatform();
+  DialogTestPlatform(const DialogTestPlatform&) = delete;
+  DialogTestPlatform& operator=(const DialogTestPlatform&) = delete;
+};
+
+// Bytes one kana takes in the platform's encoding, which the edit fields' limits count.
+extern const int kKanaBytes;
+
 // Runs `inside` once the modal loop of `form` runs (the dialog is up), then closes it with
-// Close() unless `inside` closed it already; returns when ShowModal has returned.
-inline int ShowModalAnd(tk::DialogForm& form, std::function<void()> inside = {}) {
-  QTimer::singleShot(0, [&form, inside] {
-    if (inside) inside();
-    form.Close();
-  });
-  return form.ShowModal();
-}
+// Close() unless `inside` closed it already; returns what ShowModal returned.
+int ShowModalAnd(tk::DialogForm& form, std::function<void()> inside = {});
 
-// Runs `inside` while the next modal window (a picker) is up; it must close that window.
-inline void WhenModalOpens(std::function<void(QWidget&)> inside) {
-  QTimer::singleShot(0, [inside] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (w) inside(*w);
-  });
-}
+// Input as the user gives it, handled by the dialog's own loop before these return.
+enum class Key { Down, Up, Left, Right, Backspace, Escape, Enter, Tab };
+void PressKey(tk::Control& target, Key key);  // the focus goes to `target` first
+// Types `utf8` into `target`, character by character, as the keyboard or an input method would.
+void TypeText(tk::Control& target, const std::string& utf8);
+// Selects the whole text of an edit field.
+void SelectAllText(tk::Control& edit);
+// Ctrl+V at the end of the text of `target` with `utf8` on the clipboard.
+void PasteWithKeys(tk::Control& target, const std::string& utf8);
+// Alt and the accelerator letter, wherever the focus is in the dialog.
+void PressAccelerator(tk::DialogForm& form, char letter);
+// Ctrl+Tab (forward) or Ctrl+Shift+Tab.
+void PressCtrlTab(tk::DialogForm& form, bool forward);
+// A left click at (x, y) inside the control.
+void ClickAt(tk::Control& target, int x, int y);
 
-// The dialog's own window (the top-level widget with its caption).
-inline QWidget* DialogWindow(const std::string& caption = "設定") {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowTitle() == QString::fromStdString(caption) && w->inherits("QDialog")) return w;
-  return nullptr;
-}
+// The window as the window manager sees it.
+struct TitleBar {
+  bool systemMenu, close, minimise, maximise;
+};
+TitleBar DialogTitleBar(tk::DialogForm& form);
+// Closes it as the window manager's close command would.
+void CloseFromWindowManager(tk::DialogForm& form);
+// Resizes it as a user dragging its border would, to a whole-window design size.
+void ResizeFromWindowManager(tk::DialogForm& form, int width, int height);
+// The smallest width and the largest height the window manager is allowed, design pixels.
+struct WindowLimits {
+  int minWidth, maxHeight;
+};
+WindowLimits DialogWindowLimits(tk::DialogForm& form);
+// The screen's size, and the window's size on it, in the units of Left() and Top().
+struct Extent {
+  int width, height;
+};
+Extent ScreenExtent();
+Extent DialogExtentOnScreen(tk::DialogForm& form);
+
+// Whether the dialog's face has glyphs for every character of `utf8`.
+bool DialogFaceShows(tk::DialogForm& form, const std::string& utf8);
+// Saves what the dialog shows as a picture, `pathWithoutExtension` plus the platform's extension.
+void SaveScreenshot(tk::DialogForm& form, const std::string& pathWithoutExtension);
+
+// The picture picker while it is up.
+class OpenPickerWindow {
+ public:
+  virtual ~OpenPickerWindow() = default;
+  virtual std::string Folder() = 0;  // with a trailing separator
+  virtual std::vector<std::string> FilterDescriptions() = 0;
+  virtual bool OnlyExistingFiles() = 0;  // a name that is not there is refused
+  virtual bool ReadOnlyBoxShown() = 0;
+  // Whether the picker has a preview beside its list, and whether it shows the picture chosen.
+  virtual bool HasPreview() = 0;
+  virtual bool PreviewShowsPicture() = 0;
+  virtual void Choose(const std::string& path) = 0;
+  virtual void Cancel() = 0;
+};
+// Runs `inside` while the next picture picker is up; it must close the picker.
+void WhenOpenPickerOpens(std::function<void(OpenPickerWindow&)> inside);
+
+// The font picker while it is up.
+class FontPickerWindow {
+ public:
+  virtual ~FontPickerWindow() = default;
+  // Whether it shows a face that exists and that `storedName` stands for on this system.
+  virtual bool ShowsFaceOf(const std::string& storedName) = 0;
+  // Chooses bold at `points` in `color` (one of FontDialog::kBasicColors) and confirms.
+  virtual void ChooseBold(int points, std::uint32_t color) = 0;
+  virtual void Cancel() = 0;
+};
+void WhenFontPickerOpens(std::function<void(FontPickerWindow&)> inside);
 
 // Key names of a section in file order, read from the written text.
-inline std::vector<std::string> KeysOf(const std::string& fileText, const std::string& section) {
-  std::vector<std::string> keys;
-  bool in = false;
-  std::size_t start = 0;
-  while (start < fileText.size()) {
-    std::size_t end = fileText.find('\n', start);
-    if (end == std::string::npos) end = fileText.size();
-    const std::string line = fileText.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.front() == '[') {
-      in = line == "[" + section + "]";
-      continue;
-    }
-    const auto eq = line.find('=');
-    if (in && eq != std::string::npos) keys.push_back(line.substr(0, eq));
-  }
-  return keys;
-}
+std::vector<std::string> KeysOf(const std::string& fileText, const std::string& section);
 
 }  // namespace orvane::testing

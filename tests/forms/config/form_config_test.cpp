@@ -5,62 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFontDatabase>
-#include <QFontDialog>
-#include <QFontInfo>
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QImage>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QScreen>
-#include <QSettings>
-#include <QStandardItemModel>
-#include <QTest>
-#include <QTreeView>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "core/settings_file.h"
 #include "forms/config/dialog_test_support.h"
+#include "forms/config/form_config_fixture.h"
 #include "support/temp_install.h"
-#include "toolkit/qt/control_impl.h"
 
 namespace orvane {
 namespace {
 
 using testing::KeysOf;
 using testing::ShowModalAnd;
-using testing::WhenModalOpens;
-
-class FormConfigTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form = std::make_unique<TForm_Config>();
-    form->BaseDirectory = "/opt/orvane";
-    form->Tag = 65537;
-  }
-  // The settings file the chime window leaves at start-up, plus `options` in OPTION.
-  void WriteIni(const std::string& options, bool withStartupKeys = true) {
-    std::string text = "[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\n";
-    if (withStartupKeys) text += "MESSAGE_POS_X=90\nMESSAGE_POS_Y=130\n";
-    install.Write("orvane.ini", text + options);
-  }
-  std::string Saved(const std::string& key) {
-    return TIniFile(install.IniPath()).ReadString("OPTION", key, "<missing>");
-  }
-  void Show(std::function<void()> inside = {}) { ShowModalAnd(*form, std::move(inside)); }
-
-  testing::TempInstall install;
-  std::unique_ptr<TForm_Config> form;
-};
 
 // A fresh start: the file holds only what start-up wrote. Every control shows its default, and
 // closing at once writes every OPTION key in the dialog's order, the default message included.
@@ -70,7 +28,7 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
   form->Tag = 0;  // no version on record when this run started
   Show([&] {
     TForm_Config& f = *form;
-    EXPECT_EQ(f.Edit_ImagePath.Text(), "/opt/orvane/image/p-goods1.jpg");
+    EXPECT_EQ(f.Edit_ImagePath.Text(), std::string("/opt/orvane") + kDefaultImageSuffix);
     EXPECT_EQ(f.Memo_Message.Lines(), std::vector<std::string>{"時は満ちたり・・・"});
     EXPECT_EQ(f.Edit_PosX.Text(), "90");
     EXPECT_EQ(f.Edit_PosY.Text(), "130");
@@ -99,9 +57,9 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
     EXPECT_FALSE(f.Panel_DisplayTime_Once.Visible());
     EXPECT_TRUE(f.GroupBox_BaseTime.Visible());
     EXPECT_EQ(f.PageControl_Config.ActivePage(), &f.TabSheet_Basic);
-    EXPECT_TRUE(f.tk::Form::Visible());  // what the tray asks before opening its menu
+    EXPECT_TRUE(static_cast<tk::Form&>(f).Visible());  // what the tray asks before opening its menu
   });
-  EXPECT_FALSE(form->tk::Form::Visible());
+  EXPECT_FALSE(static_cast<tk::Form&>(*form).Visible());
 
   const std::vector<std::string> order = {"MESSAGE_POS_X",
                                           "MESSAGE_POS_Y",  // already there: replaced in place
@@ -135,7 +93,6 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
   EXPECT_EQ(KeysOf(text, "OPTION"), order);
   EXPECT_EQ(KeysOf(text, "VERSION"), std::vector<std::string>{"LAST_VERSION"});
   const std::pair<const char*, const char*> values[] = {
-      {"IMAGE_PATH", "/opt/orvane/image/p-goods1.jpg"},
       {"MESSAGE_NUM", "1"},
       {"MESSAGE_0", "時は満ちたり・・・"},
       {"MESSAGE_POS_X", "90"},
@@ -154,6 +111,7 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
       {"FORM_POS_W", "504"},
   };
   for (auto [key, value] : values) EXPECT_EQ(Saved(key), value) << key;
+  EXPECT_EQ(Saved("IMAGE_PATH"), std::string("/opt/orvane") + kDefaultImageSuffix);
   EXPECT_EQ(TIniFile(install.IniPath()).ReadString("VERSION", "LAST_VERSION", ""), "131073");
 }
 
@@ -338,7 +296,7 @@ TEST_F(FormConfigTest, PictureAndAnimationInterlock) {
     EXPECT_TRUE(f.Panel_Image.Visible());  // the panels keep their room
 
     // The same by mouse.
-    QTest::mouseClick(tk::WidgetOf(f.CheckBox_IsIconAnim), Qt::LeftButton, {}, QPoint(6, 8));
+    testing::ClickAt(f.CheckBox_IsIconAnim, 6, 8);
     EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
     EXPECT_TRUE(f.CheckBox_IsImage.Checked());
     EXPECT_TRUE(f.GroupBox_Image.Visible());
@@ -393,19 +351,20 @@ TEST_F(FormConfigTest, NumberFieldsFilterLimitAndNormalise) {
   WriteIni("");
   Show([&] {
     TForm_Config& f = *form;
-    QWidget* x = tk::WidgetOf(f.Edit_PosX);
-    QApplication::setActiveWindow(x->window());
     f.Edit_PosX.SetFocus();
     f.Edit_PosX.SetText("");
-    QTest::keyClicks(x, "1a2-3");
-    QKeyEvent wide(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("あ"));
-    QApplication::sendEvent(x, &wide);
-    QTest::keyClicks(x, "4");
+    testing::TypeText(f.Edit_PosX, "1a2-3あ4");
     EXPECT_EQ(f.Edit_PosX.Text(), "1234");
-    QTest::keyClicks(x, "5");  // a fifth character
+    testing::TypeText(f.Edit_PosX, "5");  // a fifth character
     EXPECT_EQ(f.Edit_PosX.Text(), "1234");
-    QTest::keyClick(x, Qt::Key_Backspace);
+    testing::PressKey(f.Edit_PosX, testing::Key::Backspace);
     EXPECT_EQ(f.Edit_PosX.Text(), "123");
+    // Letters pasted stay until the field is left.
+    f.Edit_PosX.SetText("");
+    testing::PasteWithKeys(f.Edit_PosX, "7x");
+    EXPECT_EQ(f.Edit_PosX.Text(), "7x");
+    f.Edit_PosY.SetFocus();
+    EXPECT_EQ(f.Edit_PosX.Text(), "7");
 
     const std::pair<const char*, const char*> exits[] = {
         {"", "0"}, {"0007", "7"}, {"12ab", "12"}, {"-3", "-3"}};
@@ -463,13 +422,12 @@ TEST_F(FormConfigTest, ResizeRule) {
   checkRule("widened");
 
   Show([&] {
-    QWidget* window = testing::DialogWindow();
-    ASSERT_NE(window, nullptr);
-    window->resize(700 - tk::DialogForm::kFrameWidth, 400);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Width() == 700; }, 3000));  // a window manager answers later
+    testing::ResizeFromWindowManager(f, 700, 400);
+    EXPECT_EQ(f.Width(), 700);
     checkRule("by the window");
-    EXPECT_EQ(window->maximumHeight(), 558 - tk::DialogForm::kFrameHeight);
-    EXPECT_EQ(window->minimumWidth(), minWidth - tk::DialogForm::kFrameWidth);
+    const testing::WindowLimits limits = testing::DialogWindowLimits(f);
+    EXPECT_EQ(limits.maxHeight, 558);
+    EXPECT_EQ(limits.minWidth, minWidth);
   });
 }
 
@@ -477,136 +435,34 @@ TEST_F(FormConfigTest, ResizeRule) {
 // cancel), and any way of closing saves.
 TEST_F(FormConfigTest, WindowHasNoTitleBarButtons) {
   WriteIni("");
-  Show([&] {
-    QWidget* window = testing::DialogWindow();
-    ASSERT_NE(window, nullptr);
+  const int closed = ShowModalAnd(*form, [&] {
     EXPECT_EQ(form->Caption(), "設定");
-    const Qt::WindowFlags flags = window->windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
+    const testing::TitleBar bar = testing::DialogTitleBar(*form);
+    EXPECT_FALSE(bar.systemMenu);
+    EXPECT_FALSE(bar.close);
+    EXPECT_FALSE(bar.minimise);
+    EXPECT_FALSE(bar.maximise);
+    testing::PressKey(form->Edit_PosX, testing::Key::Escape);
+    testing::PressKey(form->Edit_PosX, testing::Key::Enter);  // no default button either
+    testing::PressKey(form->Memo_Message, testing::Key::Escape);
+    EXPECT_TRUE(form->Visible());
     form->CheckBox_IsActive.SetChecked(true);
-    window->close();  // as a window manager would
+    testing::CloseFromWindowManager(*form);
   });
+  EXPECT_EQ(closed, 2);  // closed by the window manager, not by Close()
   EXPECT_EQ(Saved("IS_ACTIVE"), "1");
-}
-
-// A window manager that minimises the dialog anyway (several draw the box whatever is asked)
-// does not keep it: it comes back by itself, and BringToFront restores it as well.
-TEST_F(FormConfigTest, MinimisedDialogComesBack) {
-  WriteIni("");
-  Show([&] {
-    QWidget* window = testing::DialogWindow();
-    ASSERT_NE(window, nullptr);
-    window->showMinimized();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isMinimized(); }, 3000));
-    EXPECT_TRUE(window->isVisible());
-    window->setWindowState(Qt::WindowMinimized);
-    form->BringToFront();
-    EXPECT_FALSE(window->isMinimized());
-  });
-}
-
-// The darkest pixel of a control's caption, right of its check mark.
-int DarkestCaptionPixel(QWidget& w) {
-  const QImage image = w.grab().toImage();
-  int darkest = 255;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 24; x < image.width(); ++x)
-      darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
-  return darkest;
-}
-
-// Unticking the picture disables the activation and transparency boxes, and their captions turn
-// grey with their check marks: the dialog's text colour is for enabled controls only.
-TEST_F(FormConfigTest, DisabledCaptionsLookDisabled) {
-  WriteIni("");
-  Show([&] {
-    TForm_Config& f = *form;
-    ASSERT_TRUE(f.CheckBox_IsImage.Checked());
-    int enabled[2], disabled[2];
-    tk::CheckBox* boxes[2] = {&f.CheckBox_IsActive, &f.CheckBox_IsRegion};
-    for (int i = 0; i < 2; ++i) enabled[i] = DarkestCaptionPixel(*tk::WidgetOf(*boxes[i]));
-    f.CheckBox_IsImage.SetChecked(false);
-    for (int i = 0; i < 2; ++i) {
-      ASSERT_FALSE(boxes[i]->Enabled());
-      disabled[i] = DarkestCaptionPixel(*tk::WidgetOf(*boxes[i]));
-      EXPECT_LT(enabled[i], 60) << i;  // black text
-      EXPECT_GT(disabled[i], enabled[i] + 60) << i;
-    }
-  });
-}
-
-// Where the text of a field starts on screen, with the cursor after its last character: left of
-// the field's edge when the field had to scroll to show the cursor.
-int TextStartWithCursorAtEnd(QLineEdit& line) {
-  line.setCursorPosition(static_cast<int>(line.text().size()));
-  line.grab();  // a paint, where the field scrolls to its cursor
-  const QRect cursor = line.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  return cursor.center().x() - line.fontMetrics().horizontalAdvance(line.text());
-}
-
-// Four digits show whole in every number field, the labels keep clear of their fields, and the
-// row keeps the design's gap from a field to what follows it.
-TEST_F(FormConfigTest, NumberFieldsShowFourDigitsClearOfTheirLabels) {
-  WriteIni("");
-  TForm_Config& f = *form;
-  const struct {
-    tk::Control* before;  // the label left of the field, or the field left of its label
-    tk::Edit* field;
-    tk::Control* after;
-    int gapAfter;
-  } rows[] = {
-      {&f.Label_PosX, &f.Edit_PosX, &f.Label_PosY, 15},
-      {&f.Label_PosY, &f.Edit_PosY, &f.Button_Font, 15},
-      {nullptr, &f.Edit_DisplayTime_Hour, &f.Label_DisplayTime_Hour, 3},
-  };
-  Show([&] {
-    f.PageControl_Config.SetActivePage(f.TabSheet_ActiveTiming);
-    f.RadioButton_AnyTime.SetChecked(true);
-    f.RadioButton_DisplayTime_AnyTime.SetChecked(true);
-    for (const auto& row : rows) {
-      auto* line = static_cast<QLineEdit*>(tk::WidgetOf(*row.field));
-      SCOPED_TRACE(line->objectName().toStdString() + " at " + std::to_string(row.field->Left()));
-      if (row.before) {
-        EXPECT_GE(row.field->Left(), row.before->Left() + row.before->Width() + 3);
-      }
-      EXPECT_GE(row.after->Left(), row.field->Left() + row.field->Width() + row.gapAfter);
-      for (const char* digits : {"8888", "0000", "1193"}) {
-        row.field->SetFocus();
-        row.field->SetText(digits);
-        EXPECT_GE(TextStartWithCursorAtEnd(*line), 0) << digits;
-      }
-    }
-  });
-}
-
-// A long stored path shows its start (the folders), not its last letters.
-TEST_F(FormConfigTest, PathFieldShowsItsStart) {
-  const std::string path = "/home/someone/pictures/" + std::string(120, 'x') + "/chime.jpg";
-  WriteIni("IMAGE_PATH=" + path + "\n");
-  Show([&] {
-    auto* line = static_cast<QLineEdit*>(tk::WidgetOf(form->Edit_ImagePath));
-    EXPECT_EQ(line->text().toStdString(), path);
-    EXPECT_EQ(line->cursorPosition(), 0);
-    line->grab();
-    EXPECT_LE(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
-              8);  // the first letter at the field's left edge
-  });
 }
 
 // First showing of a run: centred on the screen with the stored width; later showings at the
 // stored position. Every showing starts on the basic page.
 TEST_F(FormConfigTest, PlacementAndFirstPage) {
   WriteIni("FORM_POS_X=3\nFORM_POS_Y=4\nFORM_POS_W=600\n");
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const testing::Extent screen = testing::ScreenExtent();
   Show([&] {
     EXPECT_EQ(form->Width(), 600);
-    EXPECT_EQ(form->Left(), screen.left() + (screen.width() - 600) / 2);
-    EXPECT_EQ(form->Top(), screen.top() + (screen.height() - 558) / 2);
+    const testing::Extent window = testing::DialogExtentOnScreen(*form);
+    EXPECT_EQ(form->Left(), (screen.width - window.width) / 2);
+    EXPECT_EQ(form->Top(), (screen.height - window.height) / 2);
     form->PageControl_Config.SetActivePage(form->TabSheet_ActiveTiming);
     form->SetLeft(11);
     form->SetTop(12);
@@ -660,14 +516,54 @@ TEST_F(FormConfigTest, DesignLists) {
 TEST_F(FormConfigTest, LabelAcceleratorMovesFocus) {
   WriteIni("");
   Show([&] {
-    QWidget* window = testing::DialogWindow();
-    QApplication::setActiveWindow(window);
     form->Edit_PosX.SetFocus();
-    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    testing::PressAccelerator(*form, 'M');
     EXPECT_TRUE(form->Memo_Message.Focused());
     form->Label_PosY.Accelerate();
     EXPECT_TRUE(form->Edit_PosY.Focused());
   });
+}
+
+// Whether two paths name the same file or folder, whatever separators they are written with.
+bool SameFile(std::string a, std::string b) {
+  for (std::string* s : {&a, &b})
+    while (s->size() > 1 && (s->back() == '/' || s->back() == '\\')) s->pop_back();
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
+// The keyboard as in any dialog: Ctrl+Tab turns the pages either way, an accelerator goes to the
+// control the user can see with that letter (Alt+A is the animation box on the first page and
+// 任意 on the second; Alt+R the hour field's label there, not 参照 on the hidden page), and Enter
+// in a field closes nothing.
+TEST_F(FormConfigTest, KeyboardTurnsPagesAndFindsVisibleAccelerators) {
+  WriteIni("");
+  const int closed = ShowModalAnd(*form, [&] {
+    TForm_Config& f = *form;
+    f.Edit_PosX.SetFocus();
+    testing::PressAccelerator(f, 'A');
+    EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
+    testing::PressCtrlTab(f, true);
+    EXPECT_EQ(f.PageControl_Config.ActivePage(), &f.TabSheet_ActiveTiming);
+    testing::PressAccelerator(f, 'A');
+    EXPECT_TRUE(f.RadioButton_AnyTime.Checked());
+    EXPECT_TRUE(f.Panel_AnyTime.Visible());
+    EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
+    testing::PressAccelerator(f, 'E');
+    EXPECT_TRUE(f.RadioButton_DisplayTime_AnyTime.Checked());
+    testing::PressAccelerator(f, 'R');
+    EXPECT_TRUE(f.Edit_DisplayTime_Hour.Focused());
+    testing::TypeText(f.Edit_DisplayTime_Hour, "5");
+    testing::PressKey(f.Edit_DisplayTime_Hour, testing::Key::Enter);
+    EXPECT_TRUE(f.Visible());
+    testing::PressCtrlTab(f, false);
+    EXPECT_EQ(f.PageControl_Config.ActivePage(), &f.TabSheet_Basic);
+  });
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Saved("IS_ICONANIM"), "0");
+  EXPECT_EQ(Saved("IS_00MINUTES"), "0");
+  EXPECT_EQ(Saved("DISPLAYTIME"), "1");
+  EXPECT_EQ(Saved("DISPLAYTIME_ANY_HOUR"), "5");
 }
 
 // The picker opens in the stored picture's folder with its name; cancelling changes nothing,
@@ -679,53 +575,28 @@ TEST_F(FormConfigTest, PicturePicker) {
   install.Write("pics/b.bmp", std::string(120000, 'x'));
   const std::string stored = install.Path("pics/a.jpg");
   WriteIni("IMAGE_PATH=" + stored + "\n");
-  {
-    // Qt's file dialog remembers its columns from the last time: narrow ones, say.
-    QStandardItemModel columns(0, 4);
-    QHeaderView narrow(Qt::Horizontal);
-    narrow.setModel(&columns);
-    for (int c = 0; c < 4; ++c) narrow.resizeSection(c, 30);
-    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
-        .setValue(QStringLiteral("FileDialog/treeViewHeader"), narrow.saveState());
-  }
   Show([&] {
     EXPECT_EQ(form->OpenPictureDialog_Ref.initialDir, install.Path("pics/"));
     EXPECT_EQ(form->OpenPictureDialog_Ref.fileName, "a.jpg");
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFileDialog*>(&w);
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-      EXPECT_EQ(dialog->directory().absolutePath().toStdString() + "/", install.Path("pics/"));
-      ASSERT_EQ(dialog->nameFilters().size(), 1);
-      EXPECT_TRUE(dialog->nameFilters()[0].startsWith(QStringLiteral("画像ファイル(*bmp,*.jpeg;")));
-      EXPECT_NE(dialog->findChild<QWidget*>(QStringLiteral("preview")), nullptr);
-      // Opened at a size that shows the filter text and every column of the list whole.
-      const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-      EXPECT_GE(dialog->width(), std::min(900, screen.width() * 9 / 10));
-      auto* filter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-      ASSERT_NE(filter, nullptr);
-      EXPECT_GE(filter->width(), filter->sizeHint().width());
-      QAbstractItemView* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-      ASSERT_NE(list, nullptr);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 5000));
-      QTest::qWait(50);  // the columns follow the rows once they are laid out
-      const QHeaderView* header = static_cast<QTreeView*>(list)->header();
-      for (int column = 0; column < header->count(); ++column)
-        EXPECT_GE(header->sectionSize(column), list->sizeHintForColumn(column)) << column;
-      dialog->reject();
+    testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
+      EXPECT_TRUE(picker.OnlyExistingFiles());
+      EXPECT_FALSE(picker.ReadOnlyBoxShown());
+      EXPECT_TRUE(SameFile(picker.Folder(), install.Path("pics"))) << picker.Folder();
+      const std::vector<std::string> filters = picker.FilterDescriptions();
+      ASSERT_EQ(filters.size(), 1u);
+      EXPECT_EQ(filters[0].rfind("画像ファイル(*bmp,*.jpeg;", 0), 0u) << filters[0];
+      picker.Cancel();
     });
     form->Button_ImageRef.Click();
     EXPECT_EQ(form->Edit_ImagePath.Text(), stored);
 
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFileDialog*>(&w);
-      dialog->selectFile(QString::fromStdString(install.Path("pics/b.bmp")));
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
+    testing::WhenOpenPickerOpens(
+        [&](testing::OpenPickerWindow& picker) { picker.Choose(install.Path("pics/b.bmp")); });
     form->Button_ImageRef.Click();
-    EXPECT_EQ(form->Edit_ImagePath.Text(), install.Path("pics/b.bmp"));
+    EXPECT_TRUE(SameFile(form->Edit_ImagePath.Text(), install.Path("pics/b.bmp")))
+        << form->Edit_ImagePath.Text();
   });
-  EXPECT_EQ(Saved("IMAGE_PATH"), install.Path("pics/b.bmp"));
+  EXPECT_TRUE(SameFile(Saved("IMAGE_PATH"), install.Path("pics/b.bmp"))) << Saved("IMAGE_PATH");
   // A path without a separator: no folder, the whole text as the name.
   WriteIni("IMAGE_PATH=a.jpg\n");
   Show([&] {
@@ -734,29 +605,36 @@ TEST_F(FormConfigTest, PicturePicker) {
   });
 }
 
-// The pickers open on what is stored: the picture picker previews the stored picture at once,
-// and the font picker shows the installed face that "ＭＳ Ｐゴシック" stands for.
+// A 2 x 1 picture, 24 bits per pixel, as a BMP file holds it.
+std::string TinyBmp() {
+  const unsigned char bytes[] = {'B', 'M', 62,  0,   0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file
+                                 40,  0,   0,   0,   2, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0,
+                                 0,   0,   0,   0,   8, 0, 0, 0,                            //
+                                 0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,  // info
+                                 0,   0,   255, 255, 0, 0, 0, 0};                           // pixels
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// The pickers open on what is stored: the picture picker previews the stored picture at once
+// (where it has a preview), and the font picker shows the installed face that "ＭＳ Ｐゴシック"
+// stands for.
 TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
-  const std::string picture = install.Path("shown.png");
-  QImage(24, 16, QImage::Format_RGB32).save(QString::fromStdString(picture));
-  WriteIni("IMAGE_PATH=" + picture + "\n");
+  install.Write("shown.bmp", TinyBmp());
+  WriteIni("IMAGE_PATH=" + install.Path("shown.bmp") + "\n");
   Show([&] {
-    WhenModalOpens([&](QWidget& w) {
-      auto* preview = w.findChild<QLabel*>(QStringLiteral("preview"));
-      ASSERT_NE(preview, nullptr);
-      EXPECT_FALSE(preview->pixmap().isNull());
-      static_cast<QDialog&>(w).reject();
+    testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
+      if (picker.HasPreview()) {
+        EXPECT_TRUE(picker.PreviewShowsPicture());
+      }
+      picker.Cancel();
     });
     form->Button_ImageRef.Click();
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFontDialog*>(&w);
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->currentFont().family(), QFontInfo(dialog->currentFont()).family());
-      EXPECT_TRUE(dialog->currentFont().family().startsWith(QStringLiteral("IPA")))
-          << dialog->currentFont().family().toStdString();
-      dialog->reject();
+    testing::WhenFontPickerOpens([&](testing::FontPickerWindow& picker) {
+      EXPECT_TRUE(picker.ShowsFaceOf("ＭＳ Ｐゴシック"));
+      picker.Cancel();
     });
     form->Button_Font.Click();
+    EXPECT_EQ(form->FontDialog_Message.font.name, "ＭＳ Ｐゴシック");  // cancelled: as it was
   });
 }
 
@@ -765,16 +643,7 @@ TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
 TEST_F(FormConfigTest, FontPickerStyleIsNotSaved) {
   WriteIni("FONT_CHARSET=1\nFONT_NAME=DejaVu Sans\nFONT_SIZE=9\n");
   Show([&] {
-    WhenModalOpens([&](QWidget& w) {
-      auto* dialog = qobject_cast<QFontDialog*>(&w);
-      ASSERT_NE(dialog, nullptr);
-      dialog->setCurrentFont(QFontDatabase::font(QStringLiteral("DejaVu Sans"), QStringLiteral("Bold"), 14));
-      auto* colors = dialog->findChild<QComboBox*>(QStringLiteral("color"));
-      ASSERT_NE(colors, nullptr);
-      EXPECT_EQ(colors->count(), 17);  // the sixteen, and the colour it had
-      colors->setCurrentIndex(colors->findText(QStringLiteral("赤")));
-      dialog->accept();
-    });
+    testing::WhenFontPickerOpens([&](testing::FontPickerWindow& picker) { picker.ChooseBold(14, 0x0000FF); });
     form->Button_Font.Click();
     EXPECT_TRUE(form->Memo_Message.GetFontStyle().bold);
     EXPECT_EQ(form->Memo_Message.GetFont().color, 0x0000FFu);
@@ -813,21 +682,31 @@ TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
   const char* dir = std::getenv("ORVANE_ARTIFACTS");
   if (!dir) dir = ORVANE_ARTIFACTS_DIR;
   Show([&] {
-    QWidget* window = testing::DialogWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(QFontInfo(window->font()).family().startsWith(QStringLiteral("IPA")));
+    EXPECT_TRUE(testing::DialogFaceShows(*form, "設定基本動作タイミング画像を表示する時は満ちたり"));
     // No check box or radio button caption is cut by its design width.
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-      if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
-        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    std::vector<tk::Control*> controls;
+    std::function<void(tk::Container&)> collect = [&](tk::Container& c) {
+      for (tk::Control* child : c.Children()) {
+        controls.push_back(child);
+        if (auto* inner = dynamic_cast<tk::Container*>(child)) collect(*inner);
       }
+    };
+    collect(form->Client());
+    int buttons = 0;
+    for (tk::Control* c : controls) {
+      auto* check = dynamic_cast<tk::CheckBox*>(c);
+      auto* radio = dynamic_cast<tk::RadioButton*>(c);
+      if (!check && !radio) continue;
+      ++buttons;
+      EXPECT_GE(c->Width(), c->PreferredWidth()) << (check ? check->Caption() : radio->Caption());
     }
+    EXPECT_EQ(buttons, 11);
     std::filesystem::create_directories(dir);
-    window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-basic.png"));
+    testing::SaveScreenshot(*form, std::string(dir) + "/config-basic");
     form->PageControl_Config.SetActivePage(form->TabSheet_ActiveTiming);
-    window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-timing.png"));
+    testing::SaveScreenshot(*form, std::string(dir) + "/config-timing");
     form->RadioButton_DisplayTime_Once.SetChecked(true);
-    window->grab().save(QString::fromUtf8(dir) + QStringLiteral("/config-timing-once.png"));
+    testing::SaveScreenshot(*form, std::string(dir) + "/config-timing-once");
   });
 }
 

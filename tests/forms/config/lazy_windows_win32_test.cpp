@@ -1,0 +1,61 @@
+// The Win32 backend makes the settings dialog's windows on its first showing only: the dialog is
+// built at start-up and must cost no window until the user opens it, while every control answers
+// with its state from the start.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "forms/Config/form_config.h"
+#include "forms/config/dialog_test_support.h"
+#include "support/temp_install.h"
+#include "toolkit/win32/control_impl.h"
+
+namespace orvane {
+namespace {
+
+void Collect(tk::Container& c, std::vector<tk::Control*>& out) {
+  for (tk::Control* child : c.Children()) {
+    out.push_back(child);
+    if (auto* inner = dynamic_cast<tk::Container*>(child)) Collect(*inner, out);
+  }
+}
+
+TEST(DialogWindowsOnWin32, NoneUntilTheFirstShowing) {
+  testing::TempInstall install;
+  install.Write("orvane.ini", "[OPTION]\nBASETIME_HOUR=5\n");
+  const auto start = std::chrono::steady_clock::now();
+  TForm_Config form;
+  const auto built = std::chrono::steady_clock::now();
+  std::vector<tk::Control*> controls;
+  Collect(form.Client(), controls);
+  ASSERT_GT(controls.size(), 60u);
+  for (tk::Control* c : controls) EXPECT_EQ(tk::win32::HwndOf(*c), nullptr);
+  EXPECT_EQ(FindWindowW(nullptr, L"設定"), nullptr);
+  // The state is there all the same, and the layout is settled.
+  EXPECT_TRUE(form.CheckBox_IsImage.Checked());
+  EXPECT_EQ(form.ComboBox_BaseTime_Hour.ItemCount(), 25);
+  EXPECT_EQ(form.Edit_PosX.Text(), "0");
+  EXPECT_EQ(form.Button_OK.Left(), form.Panel_OK.Width() - 96);
+
+  form.BaseDirectory = install.Dir();
+  std::chrono::steady_clock::time_point shown;
+  testing::ShowModalAnd(form, [&] {
+    shown = std::chrono::steady_clock::now();
+    for (tk::Control* c : controls) EXPECT_NE(tk::win32::HwndOf(*c), nullptr);
+    EXPECT_EQ(form.ComboBox_BaseTime_Hour.Text(), "4");
+    HWND box = tk::win32::HwndOf(form.ComboBox_BaseTime_Hour);
+    EXPECT_EQ(SendMessageW(box, CB_GETCURSEL, 0, 0), 5);
+    EXPECT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 25);
+  });
+  using us = std::chrono::microseconds;
+  std::printf("building the dialog: %lld us; first showing with every window: %lld us\n",
+              static_cast<long long>(std::chrono::duration_cast<us>(built - start).count()),
+              static_cast<long long>(std::chrono::duration_cast<us>(shown - built).count()));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,8 @@
+#include "tests/forms/fixture_platform.h"
+
+namespace orvane {
+
+void UseTheTestProgramsVersion() {}
+void RestoreTheVersionSource() {}
+
+}  // namespace orvane

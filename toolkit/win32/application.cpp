@@ -1,0 +1,184 @@
+// Win32 backend of the application object. Supports: a hidden tool window of its own that
+// carries the title (WS_EX_TOOLWINDOW, so the program never has a taskbar button), the message
+// loop, MessageBoxW owned by that window, WM_ACTIVATEAPP as the activation event, the end of a
+// session (or a polite close request) handled like the exit command, and the shell's restart
+// (the tray icon is added again).
+#include "toolkit/application.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <exception>
+
+#include "core/error_codes.h"
+#include "core/error_report.h"
+#include "toolkit/form.h"
+#include "toolkit/win32/backend.h"
+#include "toolkit/win32/tray_shell.h"
+#include "toolkit/win32/wide_string.h"
+#include "toolkit/win32/wnd.h"
+
+#undef MessageBox  // <windows.h> would rename the member
+
+namespace orvane::tk {
+
+namespace {
+Application* g_instance = nullptr;
+}  // namespace
+
+class AppWnd final : public win32::Wnd {
+ public:
+  explicit AppWnd(Application& app) : app_(app) {}
+
+ protected:
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override {
+    switch (msg) {
+      case WM_ACTIVATEAPP:
+        win32::ActivateApp(wp != 0);
+        return 0;
+      case WM_CLOSE:
+        // A close request from outside (a task manager's "end task", taskkill without /F):
+        // end the way the exit command does, so the window state is saved and the icon goes.
+        app_.Guard([this] { app_.Exit(0); });
+        return 0;
+      case WM_ENDSESSION:
+        if (wp) app_.Guard([this] { app_.Exit(0); });
+        return 0;
+      default:
+        if (msg == win32::TaskbarCreatedMessage()) {
+          win32::TrayHostRestarted();
+          return 0;
+        }
+        return Wnd::WndProc(msg, wp, lp);
+    }
+  }
+
+ private:
+  Application& app_;
+};
+
+struct Application::Impl {
+  std::unique_ptr<AppWnd> window;
+  bool active = false;
+  bool destroying = false;  // no activation handler runs while the forms go
+};
+
+namespace win32 {
+HWND AppWindow() {
+  return g_instance ? g_instance->impl().window->hwnd() : nullptr;
+}
+
+void ActivateApp(bool active) {
+  Application* app = g_instance;
+  if (!app) return;
+  Application::Impl& impl = app->impl();
+  const bool wasActive = impl.active;
+  impl.active = active;
+  if (active && !wasActive && !impl.destroying && app->onActivate) app->Guard(app->onActivate);
+}
+}  // namespace win32
+
+Application::Application(int&, char**) : impl_(std::make_unique<Impl>()) {
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&icc);
+  impl_->window = std::make_unique<AppWnd>(*this);
+  // Never shown; zero-sized so that restoring it at shutdown shows nothing either.
+  impl_->window->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
+  g_instance = this;
+  SetMessageBoxHandler([this](const std::string& message, const std::string& caption, int flags) {
+    return MessageBox(message, caption, flags);
+  });
+}
+
+Application::~Application() {
+  DestroyForms();
+  SetMessageBoxHandler({});
+  impl_->window->Destroy();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+Application* Application::Instance() {
+  return g_instance;
+}
+
+void Application::SetTitle(const std::string& title) {
+  SetWindowTextW(impl_->window->hwnd(), win32::Widen(title).c_str());
+}
+
+std::string Application::Title() const {
+  HWND h = impl_->window->hwnd();
+  const int n = GetWindowTextLengthW(h);
+  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), n + 1)));
+  return win32::Narrow(text);
+}
+
+int Application::MessageBox(const std::string& message, const std::string& caption, int flags) {
+  const int answer = MessageBoxW(impl_->window->hwnd(), win32::Widen(message).c_str(),
+                                 win32::Widen(caption).c_str(), static_cast<UINT>(flags));
+  const bool question = (flags & 0x0F) == MB_YESNO;
+  // Closing a box in any other way (Escape, the close button) counts as its default-free answer:
+  // No for a question, OK otherwise.
+  if (question) return answer == IDYES ? kIdYes : kIdNo;
+  return kIdOk;
+}
+
+void Application::ShowException(const std::string& what) {
+  MessageBoxW(impl_->window->hwnd(), win32::Widen(what).c_str(), win32::Widen(Title()).c_str(),
+              MB_OK | MB_ICONSTOP);
+}
+
+void Application::Adopt(std::unique_ptr<Form> form) {
+  forms_.push_back(std::move(form));
+  Form* created = forms_.back().get();
+  if (created->onCreate) Guard(created->onCreate);
+}
+
+int Application::Run() {
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+void Application::DestroyForms() {
+  const bool wasDestroying = impl_->destroying;
+  impl_->destroying = true;
+  while (!forms_.empty()) {
+    Form& form = *forms_.back();
+    form.SetVisible(false);
+    if (form.onDestroy) Guard(form.onDestroy);
+    forms_.pop_back();
+  }
+  impl_->destroying = wasDestroying;
+}
+
+void Application::SetProcessExit(ProcessExitFn exitFn) {
+  exit_ = std::move(exitFn);
+}
+
+void Application::Exit(int code) {
+  DestroyForms();
+  if (exit_) {
+    exit_(code);
+  } else {
+    std::exit(code);
+  }
+  std::abort();  // an exit function must not return
+}
+
+void Application::Guard(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const ExitRequested&) {
+    throw;
+  } catch (const std::exception& e) {
+    ShowException(e.what());
+  }
+}
+
+}  // namespace orvane::tk

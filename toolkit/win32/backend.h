@@ -1,0 +1,25 @@
+// What the files of the Win32 backend share among themselves (never seen outside toolkit/win32).
+#pragma once
+
+#include <windows.h>
+
+namespace orvane::tk::win32 {
+
+// The application's hidden window (null before the application object exists): the owner of
+// message boxes and forms, the window whose title the application carries.
+HWND AppWindow();
+
+// A top-level window of ours received WM_ACTIVATEAPP. Every top-level window of the thread gets
+// one per change, so the application keeps the state and runs its handler once per activation.
+void ActivateApp(bool active);
+
+// The shell has started again and forgotten the tray icons: the desktop's shell adds the icon it
+// showed once more (tray_shell.h). The application window hears of it.
+void TrayHostRestarted();
+
+// The error of the backend's last failed call, as tk::LastError() reports it. Each failing call
+// records GetLastError() at once, before anything else can overwrite it.
+void RecordLastError();
+void RecordError(int code);
+
+}  // namespace orvane::tk::win32

@@ -1,0 +1,303 @@
+// Win32 backend of Control and Container: exact rectangles kept by the toolkit in design pixels,
+// alignment through the window-free layout of align_layout.h, child windows made on the dialog's
+// first showing and placed at the screen's resolution from then on.
+#include "toolkit/control.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "toolkit/application.h"
+#include "toolkit/container.h"
+#include "toolkit/page_control.h"
+#include "toolkit/tab_sheet.h"
+#include "toolkit/win32/control_impl.h"
+#include "toolkit/win32/wide_string.h"
+
+namespace orvane::tk {
+
+void RunEvent(const std::function<void()>& handler) {
+  if (!handler) return;
+  if (Application* app = Application::Instance()) {
+    app->Guard(handler);
+    return;
+  }
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orvane: %s\n", e.what());
+  }
+}
+
+namespace win32 {
+
+namespace {
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+}  // namespace
+
+HFONT CreateFontFor(const Font& font, bool bold, bool italic, bool underline, bool strikeOut, int dpi) {
+  const int height = font.size >= 0 ? -MulDiv(font.size, dpi, 72) : MulDiv(-font.size, dpi, 96);
+  return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, strikeOut, font.charset,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     Widen(font.name).c_str());
+}
+
+COLORREF ToColorRef(std::uint32_t color) {
+  if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFFu));
+  return color & 0x00FFFFFFu;
+}
+
+DialogContext::DialogContext(const Font& font) : font_(font), dpi_(ScreenDpi()) {}
+
+DialogContext::~DialogContext() {
+  if (measureDc_) DeleteDC(measureDc_);
+  if (measureFont_) DeleteObject(measureFont_);
+  if (screenFont_) DeleteObject(screenFont_);
+}
+
+HFONT DialogContext::ScreenFont() {
+  if (!screenFont_) screenFont_ = CreateFontFor(font_, false, false, false, false, dpi_);
+  return screenFont_;
+}
+
+SIZE DialogContext::MeasureCaption(const std::wstring& caption) {
+  if (!measureDc_) {
+    measureDc_ = CreateCompatibleDC(nullptr);
+    measureFont_ = CreateFontFor(font_, false, false, false, false, 96);
+    if (measureDc_ && measureFont_) SelectObject(measureDc_, measureFont_);
+  }
+  RECT r{0, 0, 0, 0};
+  if (measureDc_)
+    DrawTextW(measureDc_, caption.c_str(), static_cast<int>(caption.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+int DialogContext::LineHeight() {
+  const SIZE s = MeasureCaption(L"Ag");
+  return s.cy > 0 ? s.cy : 12;
+}
+
+void ControlWnd::Place(const RECT& r) {
+  if (hwnd())
+    SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool ContainerWnd::CreateNative(HWND parent, const RECT& r) {
+  // A container with a frame drawn by a child of its own lets its background show under that
+  // frame; the others clip their children to keep painting quiet.
+  const DWORD clip = HasDecoration() ? 0 : WS_CLIPCHILDREN;
+  if (!CreateOwnClass(WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPSIBLINGS | clip, L"", parent, r.left, r.top,
+                      r.right - r.left, r.bottom - r.top))
+    return false;
+  CreateDecoration({0, 0, r.right - r.left, r.bottom - r.top});
+  return true;
+}
+
+void ContainerWnd::ChildrenCreated() {
+  // The frame lies beneath the controls it surrounds; it is last in the Tab order too.
+  if (HWND d = Decoration())
+    SetWindowPos(d, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ContainerWnd::Place(const RECT& r) {
+  ControlWnd::Place(r);
+  PlaceDecoration({0, 0, r.right - r.left, r.bottom - r.top});
+}
+
+LRESULT ContainerWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_CLOSE:  // a multi-line edit sends Esc here as WM_CLOSE; only the dialog closes
+      return 0;
+    case WM_COMMAND:
+      if (lp == 0) return 0;  // menus and accelerators belong to the dialog
+      break;
+    default:
+      break;
+  }
+  return Wnd::WndProc(msg, wp, lp);
+}
+
+RECT DeviceRect(const Control& c) {
+  const Control::Impl& i = c.impl();
+  const DialogContext* d = i.dialog;
+  const Bounds& b = i.bounds;
+  if (!d) return {b.left, b.top, b.left + b.width, b.top + b.height};
+  // Edges, not sizes, are scaled, so that neighbours stay flush at any resolution.
+  return {d->ToDevice(b.left), d->ToDevice(b.top), d->ToDevice(b.left + b.width),
+          d->ToDevice(b.top + b.height)};
+}
+
+bool NativeVisible(const Control& c) {
+  if (!c.impl().visible) return false;
+  if (auto* sheet = dynamic_cast<const TabSheet*>(&c)) return sheet->Pages().ActivePage() == sheet;
+  return true;
+}
+
+void PlaceNative(const Control& c) {
+  if (ControlWnd* w = WndOf(c); w && w->hwnd()) w->Place(DeviceRect(c));
+}
+
+void ShowNative(const Control& c) {
+  if (HWND h = HwndOf(c)) ShowWindow(h, NativeVisible(c) ? SW_SHOWNA : SW_HIDE);
+}
+
+void CreateNativeTree(Control& c, HWND parent) {
+  ControlWnd* w = WndOf(c);
+  if (!w || w->hwnd() || !parent) return;
+  if (!w->CreateNative(parent, DeviceRect(c))) return;
+  HWND h = w->hwnd();
+  if (DialogContext* d = c.impl().dialog)
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(d->ScreenFont()), FALSE);
+  if (!c.impl().enabled) EnableWindow(h, FALSE);
+  w->Created();
+  if (auto* container = dynamic_cast<Container*>(&c)) {
+    for (Control* child : container->Children()) CreateNativeTree(*child, h);
+    w->ChildrenCreated();
+  }
+  ShowNative(c);
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+Control::Control(Container* parent) : impl_(std::make_unique<Impl>()) {
+  impl_->parent = parent;
+  if (parent) {
+    impl_->dialog = parent->impl().dialog;
+    parent->AddChild(this);
+  }
+}
+
+Control::~Control() {
+  if (impl_->parent) impl_->parent->RemoveChild(this);
+  impl_->wnd.reset();  // destroys the window (a parent's destruction may have taken it already)
+}
+
+void Control::Attach(void* nativeWidget) {
+  impl_->wnd.reset(static_cast<ControlWnd*>(nativeWidget));
+  // A control added to a dialog that is already on screen gets its window at once.
+  if (impl_->parent) {
+    if (HWND parentWindow = HwndOf(*impl_->parent)) CreateNativeTree(*this, parentWindow);
+  }
+}
+
+int Control::Left() const {
+  return impl_->bounds.left;
+}
+int Control::Top() const {
+  return impl_->bounds.top;
+}
+int Control::Width() const {
+  return impl_->bounds.width;
+}
+int Control::Height() const {
+  return impl_->bounds.height;
+}
+Bounds Control::GetBounds() const {
+  return impl_->bounds;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  const Bounds b{left, top, std::max(0, width), std::max(0, height)};
+  const bool changed = !(b == impl_->bounds);
+  impl_->bounds = b;
+  if (changed) PlaceNative(*this);
+  if (changed) BoundsChanged();
+  if (impl_->parent && impl_->align != Align::None && !impl_->settingFromParent) impl_->parent->Realign();
+}
+void Control::SetLeft(int left) {
+  SetBounds(left, Top(), Width(), Height());
+}
+void Control::SetTop(int top) {
+  SetBounds(Left(), top, Width(), Height());
+}
+void Control::SetWidth(int width) {
+  SetBounds(Left(), Top(), width, Height());
+}
+void Control::SetHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height);
+}
+
+int Control::PreferredWidth() const {
+  return impl_->wnd ? impl_->wnd->PreferredWidth() : 0;
+}
+
+Align Control::GetAlign() const {
+  return impl_->align;
+}
+void Control::SetAlign(Align align) {
+  impl_->align = align;
+  if (impl_->parent) impl_->parent->Realign();
+}
+
+bool Control::Visible() const {
+  return impl_->visible;
+}
+void Control::SetVisible(bool visible) {
+  if (impl_->visible == visible) return;
+  impl_->visible = visible;
+  ShowNative(*this);
+  if (impl_->parent && impl_->align != Align::None) impl_->parent->Realign();
+}
+
+bool Control::Showing() const {
+  for (const Control* c = this; c; c = c->impl_->parent)
+    if (!NativeVisible(*c)) return false;
+  return true;
+}
+
+bool Control::Enabled() const {
+  return impl_->enabled;
+}
+void Control::SetEnabled(bool enabled) {
+  impl_->enabled = enabled;
+  if (HWND h = HwndOf(*this)) EnableWindow(h, enabled);
+}
+
+void Control::SetFocus() {
+  if (HWND h = HwndOf(*this)) ::SetFocus(h);
+}
+bool Control::Focused() const {
+  const ControlWnd* w = WndOf(*this);
+  return w && w->hwnd() && w->HasFocus(GetFocus());
+}
+
+Container* Control::Parent() const {
+  return impl_->parent;
+}
+
+Container::~Container() {
+  for (Control* child : children_) child->impl().parent = nullptr;
+}
+
+Bounds Container::ClientBounds() const {
+  return {0, 0, Width(), Height()};
+}
+
+void Container::RemoveChild(Control* child) {
+  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+void Container::Realign() {
+  std::vector<AlignedChild> items;
+  items.reserve(children_.size());
+  for (Control* c : children_) items.push_back({c->GetAlign(), c->Visible(), c->GetBounds()});
+  ArrangeAligned(ClientBounds(), items);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Control* c = children_[i];
+    if (c->GetAlign() == Align::None || !c->Visible()) continue;
+    const Bounds& b = items[i].bounds;
+    c->impl().settingFromParent = true;
+    c->SetBounds(b.left, b.top, b.width, b.height);
+    c->impl().settingFromParent = false;
+  }
+}
+
+}  // namespace orvane::tk

@@ -1,0 +1,165 @@
+// Win32 backend of Form. Supports: a WS_POPUP window with WS_EX_TOOLWINDOW | WS_EX_TOPMOST (no
+// border, no caption, no taskbar button, on top), owned by the application window; shown with
+// SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, 0x453), so it comes up where it was placed without
+// taking the focus; the shape from SetWindowRgn with a region made in one ExtCreateRegion call.
+// Messages from WM_USER up (the tray's callback among them) go to Form::Dispatch; every child
+// window is stretched over the whole client area.
+#include "toolkit/form.h"
+
+#include <algorithm>
+
+#include "toolkit/application.h"
+#include "toolkit/win32/backend.h"
+#include "toolkit/win32/form_impl.h"
+#include "toolkit/win32/region_data.h"
+#include "toolkit/win32/wide_string.h"
+
+namespace orvane::tk {
+
+namespace {
+// SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOSENDCHANGING
+constexpr UINT kShowOnTopFlags = 0x453;
+}  // namespace
+
+LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_ACTIVATEAPP:
+      win32::ActivateApp(wp != 0);
+      return 0;
+    case WM_SIZE: {
+      // The client rectangle, not the message's 16-bit halves: a picture may be wider than 65535.
+      RECT client;
+      GetClientRect(hwnd(), &client);
+      for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        MoveWindow(child, 0, 0, client.right, client.bottom, TRUE);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // the picture control covers everything
+    case WM_CLOSE:
+      return 0;  // Alt+F4 on a chime does not destroy the main form behind the program's back
+    default:
+      break;
+  }
+  if (msg >= WM_USER && msg <= 0xBFFF) {
+    const Message message{msg, static_cast<std::uintptr_t>(wp), static_cast<std::intptr_t>(lp)};
+    Form* target = &form;
+    if (Application* app = Application::Instance())
+      app->Guard([target, message] { target->Dispatch(message); });
+    else
+      target->Dispatch(message);
+    return 0;
+  }
+  return Wnd::WndProc(msg, wp, lp);
+}
+
+Form::Form() : impl_(std::make_unique<Impl>(*this)) {
+  impl_->CreateOwnClass(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_CLIPCHILDREN, L"", win32::AppWindow(),
+                        0, 0, 0, 0);
+}
+
+Form::~Form() = default;
+
+void Form::Dispatch(const Message&) {}
+
+void Form::SetCaption(const std::string& caption) {
+  SetWindowTextW(impl_->hwnd(), win32::Widen(caption).c_str());
+}
+
+std::string Form::Caption() const {
+  HWND h = impl_->hwnd();
+  const int n = GetWindowTextLengthW(h);
+  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), n + 1)));
+  return win32::Narrow(text);
+}
+
+int Form::Left() const {
+  return impl_->left;
+}
+int Form::Top() const {
+  return impl_->top;
+}
+int Form::Width() const {
+  return impl_->width;
+}
+int Form::Height() const {
+  return impl_->height;
+}
+
+namespace {
+void ApplyBounds(Form::Impl& f) {
+  SetWindowPos(f.hwnd(), nullptr, f.left, f.top, f.width, f.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+}  // namespace
+
+void Form::SetLeft(int left) {
+  impl_->left = left;
+  ApplyBounds(*impl_);
+}
+void Form::SetTop(int top) {
+  impl_->top = top;
+  ApplyBounds(*impl_);
+}
+void Form::SetWidth(int width) {
+  impl_->width = std::max(0, width);
+  ApplyBounds(*impl_);
+}
+void Form::SetHeight(int height) {
+  impl_->height = std::max(0, height);
+  ApplyBounds(*impl_);
+}
+ScreenRect Form::ClientRect() const {
+  return {0, 0, impl_->width, impl_->height};
+}
+
+bool Form::Visible() const {
+  return impl_->visible;
+}
+
+void Form::SetVisible(bool visible) {
+  if (!visible) {
+    impl_->visible = false;
+    ShowWindow(impl_->hwnd(), SW_HIDE);
+    return;
+  }
+  ShowOnTopNoActivate();
+}
+
+bool Form::ShowOnTopNoActivate() {
+  if (!SetWindowPos(impl_->hwnd(), HWND_TOPMOST, 0, 0, 0, 0, kShowOnTopFlags)) {
+    win32::RecordLastError();
+    return false;
+  }
+  impl_->visible = true;
+  return true;
+}
+
+bool Form::SetRegion(const gfx::Region& region) {
+  HRGN rgn = nullptr;
+  if (!region.empty()) {
+    rgn = win32::CreateRegion(region);
+    if (!rgn) {
+      win32::RecordLastError();
+      return false;
+    }
+  }
+  // On success the system owns the region; on failure it is still ours to free.
+  if (!SetWindowRgn(impl_->hwnd(), rgn, TRUE)) {
+    win32::RecordLastError();
+    if (rgn) DeleteObject(rgn);
+    return false;
+  }
+  impl_->region = region;
+  return true;
+}
+
+const gfx::Region& Form::Region() const {
+  return impl_->region;
+}
+
+std::uintptr_t Form::Handle() const {
+  return reinterpret_cast<std::uintptr_t>(impl_->hwnd());
+}
+
+}  // namespace orvane::tk

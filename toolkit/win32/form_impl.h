@@ -1,0 +1,20 @@
+// The window behind a Form (shared with the controls placed on it).
+#pragma once
+
+#include "toolkit/form.h"
+#include "toolkit/win32/wnd.h"
+
+namespace orvane::tk {
+
+struct Form::Impl final : win32::Wnd {
+  explicit Impl(Form& owner) : form(owner) {}
+  Form& form;
+  int left = 0, top = 0, width = 0, height = 0;
+  bool visible = false;
+  gfx::Region region;
+
+ protected:
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+};
+
+}  // namespace orvane::tk

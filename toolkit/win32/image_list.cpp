@@ -1,0 +1,48 @@
+// Win32 backend of ImageList and Icon: an icon is taken with ImageList_GetIcon from a common
+// controls image list made of the stored images with their mask colour, and released with
+// DestroyIcon.
+#include "toolkit/image_list.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "toolkit/win32/backend.h"
+#include "toolkit/win32/dib.h"
+#include "toolkit/win32/icon_impl.h"
+
+namespace orvane::tk {
+
+Icon::Icon(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Icon::~Icon() = default;
+
+int ImageList::AddMasked(const gfx::Bitmap& image, unsigned maskColor) {
+  if (image.width != width_ || image.height != height_ || image.bitsPerPixel != 24) return -1;
+  images_.push_back({image, maskColor & 0xFFFFFFu});
+  return Count() - 1;
+}
+
+std::unique_ptr<Icon> ImageList::GetIcon(int index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  const Entry& entry = images_[static_cast<std::size_t>(index)];
+  HIMAGELIST list = ImageList_Create(width_, height_, ILC_COLOR24 | ILC_MASK, 1, 0);
+  if (!list) {
+    win32::RecordLastError();
+    return nullptr;
+  }
+  HICON icon = nullptr;
+  if (HBITMAP bitmap = win32::CreateDib24(entry.image)) {
+    const unsigned rgb = entry.maskColor;
+    const COLORREF mask = RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+    if (ImageList_AddMasked(list, bitmap, mask) == 0) icon = ImageList_GetIcon(list, 0, ILD_NORMAL);
+    DeleteObject(bitmap);
+  }
+  if (!icon) win32::RecordLastError();
+  ImageList_Destroy(list);
+  if (!icon) return nullptr;
+  auto impl = std::make_unique<Icon::Impl>();
+  impl->icon = icon;
+  return std::make_unique<Icon>(std::move(impl));
+}
+
+}  // namespace orvane::tk

@@ -1,0 +1,130 @@
+// Win32 backend of RadioButton: a BS_RADIOBUTTON button (not the automatic kind, whose groups
+// cannot be left empty) with the group kept here: the buttons of one container deselect each
+// other, a click on the selected button leaves it selected, and the arrow keys select the
+// neighbouring button. Only the selected button of a group is a Tab stop, as in any dialog.
+#include "toolkit/radio_button.h"
+
+#include <vector>
+
+#include "toolkit/win32/button_wnd.h"
+
+namespace orvane::tk {
+
+namespace {
+class RadioWnd : public win32::ButtonWnd {
+ public:
+  RadioWnd(RadioButton& owner, const std::string& caption)
+      : ButtonWnd(owner, caption, BS_RADIOBUTTON), button_(owner) {}
+  bool checked = false;
+
+  bool CreateNative(HWND parent, const RECT& r) override {
+    if (!ButtonWnd::CreateNative(parent, r)) return false;
+    Update();
+    return true;
+  }
+  void Update();
+
+ protected:
+  void OnClicked() override {
+    if (!button_.Checked()) button_.SetChecked(true);
+  }
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (msg == WM_GETDLGCODE) return DefaultProc(msg, wp, lp) | DLGC_WANTARROWS;
+    if (msg == WM_KEYDOWN && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 &&
+        GetKeyState(VK_SHIFT) >= 0) {
+      switch (wp) {
+        case VK_UP:
+        case VK_LEFT:
+          button_.SelectNeighbour(-1);
+          return 0;
+        case VK_DOWN:
+        case VK_RIGHT:
+          button_.SelectNeighbour(1);
+          return 0;
+        default:
+          break;
+      }
+    }
+    return ButtonWnd::WndProc(msg, wp, lp);
+  }
+
+ private:
+  RadioButton& button_;
+};
+
+RadioWnd& Native(const RadioButton& b) {
+  return *static_cast<RadioWnd*>(win32::WndOf(b));
+}
+
+std::vector<RadioButton*> GroupOf(const RadioButton& b) {
+  std::vector<RadioButton*> group;
+  if (Container* parent = b.Parent())
+    for (Control* c : parent->Children())
+      if (auto* r = dynamic_cast<RadioButton*>(c)) group.push_back(r);
+  return group;
+}
+
+void RadioWnd::Update() {
+  if (!hwnd()) return;
+  SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  // The Tab key reaches a group at its selected button, or at its first while none is selected.
+  const std::vector<RadioButton*> group = GroupOf(button_);
+  RadioButton* stop = group.empty() ? nullptr : group.front();
+  for (RadioButton* r : group)
+    if (r->Checked()) stop = r;
+  for (RadioButton* r : group) {
+    HWND h = win32::HwndOf(*r);
+    if (!h) continue;
+    const LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
+    const LONG_PTR wanted = r == stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    if (wanted != style) SetWindowLongPtrW(h, GWL_STYLE, wanted);
+  }
+}
+}  // namespace
+
+RadioButton::RadioButton(Container& parent, const std::string& caption) : Control(&parent) {
+  auto* w = new RadioWnd(*this, caption);
+  Attach(w);
+  SetBounds(0, 0, w->PreferredWidth(), 17);
+}
+
+RadioButton::~RadioButton() = default;
+
+void RadioButton::SelectNeighbour(int step) {
+  Container* group = Parent();
+  if (group == nullptr) return;
+  std::vector<RadioButton*> buttons;
+  for (Control* c : group->Children())
+    if (auto* b = dynamic_cast<RadioButton*>(c); b && (b == this || (b->Visible() && b->Enabled())))
+      buttons.push_back(b);
+  const auto n = static_cast<int>(buttons.size());
+  int i = 0;
+  while (buttons[static_cast<std::size_t>(i)] != this) ++i;
+  RadioButton* next = buttons[static_cast<std::size_t>(((i + step) % n + n) % n)];
+  next->SetFocus();
+  next->SetChecked(true);
+}
+
+std::string RadioButton::Caption() const {
+  return Native(*this).caption;
+}
+bool RadioButton::Checked() const {
+  return Native(*this).checked;
+}
+
+void RadioButton::SetChecked(bool checked) {
+  RadioWnd& w = Native(*this);
+  if (w.checked == checked) return;
+  w.checked = checked;
+  w.Update();
+  if (checked) Selected();
+}
+
+void RadioButton::Selected() {
+  if (Container* group = Parent())
+    for (Control* c : group->Children())
+      if (auto* other = dynamic_cast<RadioButton*>(c); other && other != this) other->SetChecked(false);
+  RunEvent(onClick);
+}
+
+}  // namespace orvane::tk
