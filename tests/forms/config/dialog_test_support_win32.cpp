@@ -242,9 +242,24 @@ class Win32OpenPicker : public OpenPickerWindow {
     HWND box = GetDlgItem(d_, chx1);
     return box && IsWindowVisible(box);
   }
-  // The system's open dialog is used as it is, without a preview.
-  bool HasPreview() override { return false; }
-  bool PreviewShowsPicture() override { return false; }
+  bool HasPreview() override { return Preview() != nullptr; }
+  // The picture shows: the preview has pixels of the test's red picture.
+  bool PreviewShowsPicture() override {
+    HWND preview = Preview();
+    if (!preview) return false;
+    UpdateWindow(preview);
+    RECT r{};
+    GetClientRect(preview, &r);
+    HDC dc = GetDC(preview);
+    bool seen = false;
+    for (int y = r.top; y < r.bottom && !seen; ++y)
+      for (int x = r.left; x < r.right && !seen; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        seen = GetRValue(c) > 240 && GetGValue(c) < 16 && GetBValue(c) < 16;
+      }
+    ReleaseDC(preview, dc);
+    return seen;
+  }
   void Choose(const std::string& path) override {
     std::wstring name = Widen(path);
     for (wchar_t& c : name)
@@ -255,6 +270,20 @@ class Win32OpenPicker : public OpenPickerWindow {
   void Cancel() override { Press(d_, IDCANCEL); }
 
  private:
+  HWND Preview() {
+    struct Search {
+      HWND found;
+    } search{nullptr};
+    EnumChildWindows(
+        d_,
+        [](HWND h, LPARAM p) -> BOOL {
+          if (GetDlgCtrlID(h) != 1200) return TRUE;  // the preview of the hook template
+          reinterpret_cast<Search*>(p)->found = h;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
   void SetName(const std::wstring& name) {
     // The name field is an edit (edt1) or, in the explorer style, a combo box (cmb13).
     for (int id : {cmb13, edt1})

@@ -611,27 +611,36 @@ TEST_F(FormConfigTest, PicturePicker) {
   });
 }
 
-// A 2 x 1 picture, 24 bits per pixel, as a BMP file holds it.
-std::string TinyBmp() {
-  const unsigned char bytes[] = {'B', 'M', 62,  0,   0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file
-                                 40,  0,   0,   0,   2, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0,
-                                 0,   0,   0,   0,   8, 0, 0, 0,                            //
-                                 0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,  // info
-                                 0,   0,   255, 255, 0, 0, 0, 0};                           // pixels
-  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+// A red picture of 16 x 8 pixels, 24 bits per pixel, as a BMP file holds it.
+std::string RedBmp() {
+  const int w = 16, h = 8, stride = w * 3, size = 54 + stride * h;
+  std::string bmp(static_cast<std::size_t>(size), '\0');
+  auto put = [&bmp](int at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      bmp[static_cast<std::size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(2, static_cast<std::uint32_t>(size), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, w, 4);
+  put(22, h, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int i = 54; i < size; i += 3) put(i, 0xFF0000, 3);  // blue 0, green 0, red 255
+  return bmp;
 }
 
-// The pickers open on what is stored: the picture picker previews the stored picture at once
-// (where it has a preview), and the font picker shows the installed face that "ＭＳ Ｐゴシック"
-// stands for.
+// The pickers open on what is stored: the picture picker previews the stored picture at once,
+// and the font picker shows the installed face that "ＭＳ Ｐゴシック" stands for.
 TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
-  install.Write("shown.bmp", TinyBmp());
+  install.Write("shown.bmp", RedBmp());
   WriteIni("IMAGE_PATH=" + install.Path("shown.bmp") + "\n");
   Show([&] {
     testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
-      if (picker.HasPreview()) {
-        EXPECT_TRUE(picker.PreviewShowsPicture());
-      }
+      EXPECT_TRUE(picker.HasPreview());
+      EXPECT_TRUE(picker.PreviewShowsPicture());
       picker.Cancel();
     });
     form->Button_ImageRef.Click();
