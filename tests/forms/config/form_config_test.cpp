@@ -539,7 +539,8 @@ bool SameFile(std::string a, std::string b) {
   return std::filesystem::equivalent(a, b, ec);
 }
 
-// The keyboard as in any dialog: Ctrl+Tab turns the pages either way, an accelerator goes to the
+// The keyboard as in any dialog: Tab goes on to the next field (leaving one normalises it),
+// Ctrl+Tab turns the pages either way, an accelerator goes to the
 // control the user can see with that letter (Alt+A is the animation box on the first page and
 // 任意 on the second; Alt+R the hour field's label there, not 参照 on the hidden page), and Enter
 // in a field closes nothing.
@@ -547,7 +548,10 @@ TEST_F(FormConfigTest, KeyboardTurnsPagesAndFindsVisibleAccelerators) {
   WriteIni("");
   const int closed = ShowModalAnd(*form, [&] {
     TForm_Config& f = *form;
-    f.Edit_PosX.SetFocus();
+    f.Edit_PosX.SetText("0012");
+    testing::PressKey(f.Edit_PosX, testing::Key::Tab);  // on to the next field, past its label
+    EXPECT_TRUE(f.Edit_PosY.Focused());
+    EXPECT_EQ(f.Edit_PosX.Text(), "12");
     testing::PressAccelerator(f, 'A');
     EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
     testing::PressCtrlTab(f, true);
