@@ -6,6 +6,7 @@
 #   vd_start               # Xvfb on a free display, 1280x800 + openbox + trayer; exports DISPLAY
 #   vd_start notray        # the same without a tray host ...
 #   vd_start_tray          # ... which this starts later
+#   vd_tray_icon           # the id of Orvane's icon in that tray
 #   vd_stop                # stops what vd_start started, newest first
 #
 # The X server picks its own free display (-displayfd) and so never touches a server or a lock
@@ -69,6 +70,13 @@ vd_start_tray() {
 # The id of the tray host's window (trayer's toplevel).
 vd_tray_window() {
   xdotool search --classname trayer 2>/dev/null | head -1
+}
+
+# The id of Orvane's icon inside that tray (an embedded window of class orvane), if it is there.
+vd_tray_icon() {
+  local panel
+  panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {print $1; exit}')
+  [ -n "$panel" ] && xwininfo -tree -id "$panel" | awk '/"orvane"/ {print $1; exit}'
 }
 
 vd_stop() {

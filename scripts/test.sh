@@ -25,5 +25,7 @@ bash scripts/build-jpeg-win.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 echo "=== test: windows (under Wine)"
+# Boot the build's Wine prefix once, before ctest asks the test programs for their tests.
+(source tests/wine/wine-env.sh && wine_prefix_ready "$PWD/build/windows/wine/prefix")
 ctest --preset windows -j "$jobs" || status=1
 exit $status

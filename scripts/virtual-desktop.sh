@@ -15,7 +15,13 @@ export XDG_RUNTIME_DIR=$runtime
 trap 'vd_stop; rm -rf "$runtime"' EXIT
 vd_start
 num=$VD_DISPLAY
-echo "virtual desktop on DISPLAY=:$num; screenshot: DISPLAY=:$num import -window root shot.png"
+cat <<TEXT
+Virtual desktop on DISPLAY=:$num. From another terminal:
+  look at it:           DISPLAY=:$num import -window root shot.png   (then open shot.png)
+  right-click the icon: DISPLAY=:$num $here/tray-click.sh right
+                        then DISPLAY=:$num xdotool key o   (設定) or key x   (終了)
+Settings: $(cd "$bin" && pwd)/orvane.ini   log: $(cd "$bin" && pwd)/error.txt
+TEXT
 (cd "$bin" && ./orvane) &
 app=$!
 VD_PIDS+=($app)

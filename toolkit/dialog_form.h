@@ -54,6 +54,8 @@ class DialogForm : public Form {
   int ShowModal();
   void Close();
   bool Visible() const override;
+  // While it is up: restores it if it was minimised, raises it and gives it the focus.
+  void BringToFront();
 
   std::function<void()> onShow;
   std::function<void()> onHide;

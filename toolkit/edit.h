@@ -16,7 +16,12 @@ class Edit : public Control {
   ~Edit() override;
 
   std::string Text() const;
-  void SetText(const std::string& text);  // not subject to the limit, as on Windows
+  // Not subject to the limit, as on Windows; the field then shows the start of the text (a long
+  // path shows its folders, not its last letters).
+  void SetText(const std::string& text);
+
+  // The width the field needs to show `sample` whole, with the cursor after it, at its font.
+  int WidthForText(const std::string& sample) const;
 
   std::size_t MaxLength() const;  // 0: no limit
   void SetMaxLength(std::size_t bytes);

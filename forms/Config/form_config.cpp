@@ -28,6 +28,16 @@ std::vector<std::string> Numbers(int last, bool unspecifiedFirst) {
 void Place(tk::Control& c, int left, int top) {
   c.SetBounds(left, top, c.Width(), c.Height());
 }
+
+int RightOf(const tk::Control& c) {
+  return c.Left() + c.Width();
+}
+
+// What the number fields must show whole, and the gaps kept where a row has to make room: from a
+// label to its field, and from a field to the next label or button (the design's).
+constexpr const char* kFourDigits = "0000";
+constexpr int kLabelGap = 4;
+constexpr int kFieldGap = 15;
 }  // namespace
 
 TForm_Config::TForm_Config() : tk::DialogForm(kDialogFont) {
@@ -108,13 +118,17 @@ void TForm_Config::Layout() {
   Place(Label_Message, 24, 24);
   Label_Message.SetFocusControl(&Memo_Message);
   Memo_Message.SetBounds(24, 48, 449, 129);
-  Place(Label_PosX, 24, 200);
+  // The position row at the design's places, moved right where this platform's face needs more
+  // room: a label clear of its field, fields that show four digits whole, and the design's gap
+  // from a field to what follows it.
   Label_PosX.SetFocusControl(&Edit_PosX);
-  Edit_PosX.SetBounds(72, 196, 33, 21);
-  Place(Label_PosY, 120, 200);
   Label_PosY.SetFocusControl(&Edit_PosY);
-  Edit_PosY.SetBounds(168, 196, 33, 21);
-  Button_Font.SetBounds(216, 194, 75, 25);
+  const int positionWidth = std::max(33, Edit_PosX.WidthForText(kFourDigits));
+  Place(Label_PosX, 24, 200);
+  Edit_PosX.SetBounds(std::max(72, RightOf(Label_PosX) + kLabelGap), 196, positionWidth, 21);
+  Place(Label_PosY, std::max(120, RightOf(Edit_PosX) + kFieldGap), 200);
+  Edit_PosY.SetBounds(std::max(168, RightOf(Label_PosY) + kLabelGap), 196, positionWidth, 21);
+  Button_Font.SetBounds(std::max(216, RightOf(Edit_PosY) + kFieldGap), 194, 75, 25);
 
   top(Panel_ActiveTiming, 349);
   top(GroupBox_ActiveTiming, 340);
@@ -150,8 +164,8 @@ void TForm_Config::Layout() {
   box(ComboBox_BaseTime_Sec, 232, Numbers(59, false));
   label(Label_BaseTime_Sec, 300, &ComboBox_BaseTime_Sec);
 
-  Edit_DisplayTime_Hour.SetBounds(24, 5, 49, 21);
-  label(Label_DisplayTime_Hour, 76, &Edit_DisplayTime_Hour);
+  Edit_DisplayTime_Hour.SetBounds(24, 5, std::max(49, Edit_DisplayTime_Hour.WidthForText(kFourDigits)), 21);
+  label(Label_DisplayTime_Hour, std::max(76, RightOf(Edit_DisplayTime_Hour) + 3), &Edit_DisplayTime_Hour);
   box(ComboBox_DisplayTime_Min, 128, Numbers(59, false));
   label(Label_DisplayTime_Min, 196, &ComboBox_DisplayTime_Min);
   box(ComboBox_DisplayTime_Sec, 232, Numbers(59, false));

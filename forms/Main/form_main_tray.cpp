@@ -110,12 +110,18 @@ void TForm_Main::Dispatch(const tk::Message& message) {
 }
 
 void TForm_Main::HandleTrayMessage(const tk::Message& message) {
+  const bool click = message.lParam == tk::kWmLButtonUp || message.lParam == tk::kWmRButtonUp;
+  // While the settings dialog is up, a click on the icon opens nothing; it brings the dialog
+  // back instead, should it be minimised or hidden behind other windows.
+  if (click && priConfigForm && priConfigForm->Visible()) {
+    priConfigForm->BringToFront();
+    if (message.lParam == tk::kWmRButtonUp) return;
+  }
   if (message.lParam == tk::kWmLButtonUp) {
     if (Timer_AnimIcon.Enabled() || Visible()) HideChime();
     return;
   }
   if (message.lParam != tk::kWmRButtonUp) return;
-  if (priConfigForm && priConfigForm->Visible()) return;
   const std::optional<tk::ScreenPoint> point = tk::Screen().cursorPos();
   if (!point) {
     const int code = tk::LastError();

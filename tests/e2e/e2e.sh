@@ -57,6 +57,20 @@ has_form_window() { [ -n "$(form_window)" ]; }
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'; }
 icon_colour() { import -window "$1" -crop 1x1+4+4 -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print $3}'; }
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
+# The settings dialog, opened from the tray menu; its window id in $dlg.
+settings_from_tray() {
+  xdotool mousemove --window "$(tray_icon)" 8 8 click 3
+  wait_for 5 "menu" xdotool search --onlyvisible --class orvane
+  sleep 0.3
+  xdotool key o
+  wait_for 5 "settings dialog" xdotool search --onlyvisible --name '^設定$'
+  dlg=$(xdotool search --onlyvisible --name '^設定$' | head -1)
+  sleep 0.3
+}
+# What the program printed on the terminal, empty if it kept quiet.
+quiet_or_fail() {
+  [ ! -s "$work/app.log" ] || fail "the terminal shows: $(head -c 600 "$work/app.log")"
+}
 exit_code_of() {  # exit_code_of PID SECONDS
   local deadline=$((SECONDS + $2))
   while kill -0 "$1" 2>/dev/null; do
@@ -153,6 +167,7 @@ case $scenario in
     VD_PIDS+=($second)
     wait_for 10 "box 002" xdotool search --name 'エラーコード：002'
     box=$(xdotool search --name 'エラーコード：002' | head -1)
+    import -frame -window "$box" "$artifacts/box-002.png" 2>/dev/null
     xdotool windowactivate --sync "$box" key Return
     exit_code_of "$second" 10
     code=$?
@@ -217,7 +232,7 @@ case $scenario in
     start_app
     wait_for 10 "box 003" xdotool search --name 'エラーコード：003'
     box=$(xdotool search --name 'エラーコード：003' | head -1)
-    import -window "$box" "$artifacts/box-003.png" 2>/dev/null
+    import -frame -window "$box" "$artifacts/box-003.png" 2>/dev/null
     xdotool windowactivate --sync "$box" key Return  # No is the default button
     exit_code_of "$APP_PID" 10
     code=$?
@@ -277,6 +292,90 @@ case $scenario in
     xdotool key alt+o
     wait_for 3 "dialog closed by alt+O" sh -c "! xdotool search --onlyvisible --name '^設定\$' >/dev/null"
     kill -0 "$APP_PID" || fail "the program ended"
+    ;;
+
+  settings-window)
+    # A title bar without buttons is asked for; a window manager that minimises the dialog anyway
+    # gets it back at once, so a modal dialog without a taskbar entry cannot be lost. A tray click
+    # while it is up brings it to the front and opens no menu.
+    ini "${every2s[@]/DISPLAYTIME_ANY_SECOND=2/DISPLAYTIME_ANY_SECOND=3600}"
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    settings_from_tray
+    hints=$(xprop -id "$dlg" _MOTIF_WM_HINTS | sed 's/.*= //')
+    [ "$hints" = "0x3, 0x6, 0xe, 0x0, 0x0" ] || fail "_MOTIF_WM_HINTS $hints"
+    xdotool windowminimize "$dlg"
+    wait_for 3 "the dialog back after a minimise" mapped "$dlg"
+    xprop -id "$dlg" WM_STATE | grep -q 'window state: Normal' || fail "still iconic: $(xprop -id "$dlg" WM_STATE)"
+    import -frame -window "$dlg" "$artifacts/settings-after-minimise.png"
+    active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+    wait_for 3 "the restored dialog active" active "$dlg"
+    xmessage -name coverme -geometry 700x600+0+0 "I cover the dialog" &
+    VD_PIDS+=($!)
+    wait_for 10 "covering window" xdotool search --name coverme
+    cover=$(xdotool search --name coverme | head -1)
+    xdotool windowactivate --sync "$cover"
+    above() {  # above A B: A is stacked above B
+      xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' |
+        awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '$1 == a {pa = NR} $1 == b {pb = NR} END {exit !(pa > pb)}'
+    }
+    wait_for 3 "the dialog covered" above "$cover" "$dlg"
+    xdotool mousemove --window "$(tray_icon)" 8 8 click 3
+    wait_for 3 "the dialog in front after a tray click" above "$dlg" "$cover"
+    wait_for 3 "the dialog active after a tray click" active "$dlg"
+    sleep 0.5
+    [ -z "$(xdotool search --onlyvisible --class orvane | grep -vx "$dlg" | grep -vx "$(($(tray_icon)))")" ] ||
+      fail "a menu opened while the dialog is up"
+    # Disabled check boxes look disabled: unticking the picture greys two of them.
+    sleep 0.3
+    xdotool key alt+i
+    sleep 0.3
+    import -frame -window "$dlg" "$artifacts/settings-disabled.png"
+    xdotool key alt+o
+    wait_for 3 "dialog closed" sh -c "! xdotool search --onlyvisible --name '^設定\$' >/dev/null"
+    # The settings are written once the window is gone.
+    wait_for 3 "IS_IMAGE saved" grep -q '^IS_IMAGE=0$' "$work/app/orvane.ini"
+    quiet_or_fail
+    ;;
+
+  quiet-terminal)
+    # Started from a terminal, the program prints nothing of Qt's own: not on right clicks on the
+    # icon during a chime, not without a runtime folder. Real problems still print.
+    ini "${every2s[@]}"
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    wait_for 5 "form window" has_form_window
+    wait_for 5 "chime shown" mapped "$(form_window)"
+    for _ in 1 2; do
+      xdotool mousemove --window "$(tray_icon)" 8 8 click 3
+      wait_for 5 "menu" sh -c "xdotool search --onlyvisible --class orvane | grep -vx $(($(form_window))) | grep -vx $(($(tray_icon)))"
+      xdotool key Escape
+      sleep 0.3
+    done
+    xdotool mousemove --window "$(tray_icon)" 8 8 click 1
+    kill -TERM "$APP_PID"
+    exit_code_of "$APP_PID" 10 || fail "exit code $?"
+    quiet_or_fail
+
+    # Without XDG_RUNTIME_DIR the lock falls back to a folder of the user's under /tmp, shared
+    # with every other such start on this machine: only try when nobody holds it.
+    fallback="/tmp/orvane-$(id -u)/ORVANE_正式版"
+    if [ -e "$fallback" ] && ! flock -n "$fallback" true; then
+      echo "note: $fallback is held by another start; the run without a runtime folder is left out"
+    else
+      (cd "$work/app" && exec env -u XDG_RUNTIME_DIR ./orvane) >"$work/app.log" 2>&1 &
+      APP_PID=$!
+      VD_PIDS+=($APP_PID)
+      wait_for 10 "tray icon without a runtime folder" has_tray_icon
+      kill -TERM "$APP_PID"
+      exit_code_of "$APP_PID" 10 || fail "exit code $? without a runtime folder"
+      quiet_or_fail
+    fi
+
+    # A display that does not exist is a real problem, and says so.
+    (cd "$work/app" && DISPLAY=:65000 exec ./orvane) >"$work/bad-display.log" 2>&1
+    grep -qi 'could not connect to display' "$work/bad-display.log" ||
+      fail "nothing said about the display: $(cat "$work/bad-display.log")"
     ;;
 
   *) fail "no scenario $scenario" ;;

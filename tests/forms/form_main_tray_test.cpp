@@ -221,11 +221,14 @@ TEST_F(FormTest, ClickRouting) {
   EXPECT_TRUE(f->Visible());
   f->PopupMenu_Main.Close();
 
-  // While the settings dialog is up, a right click opens nothing.
+  // While the settings dialog is up, a click on the icon opens nothing (it brings the dialog to
+  // the front) and leaves the dialog up.
   tk::Timer whileOpen(1, true);
   whileOpen.onTimer = [&] {
     whileOpen.SetEnabled(false);
     f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmRButtonUp});
+    f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmLButtonUp});
+    EXPECT_TRUE(config.Visible());
     config.Close();
   };
   config.ShowModal();

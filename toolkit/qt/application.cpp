@@ -21,7 +21,9 @@
 #include "core/error_codes.h"
 #include "core/error_report.h"
 #include "toolkit/form.h"
+#include "toolkit/qt/message_box.h"
 #include "toolkit/qt/qfont_convert.h"
+#include "toolkit/qt/qt_messages.h"
 
 namespace orvane::tk {
 
@@ -63,6 +65,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
   ChoosePlatform();
+  FilterQtNoise();
   impl_->app = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // or closing a box would end the program
   impl_->translator = std::make_unique<QTranslator>();
@@ -122,40 +125,10 @@ std::string Application::Title() const {
 }
 
 int Application::MessageBox(const std::string& message, const std::string& caption, int flags) {
-  QMessageBox box;
-  box.setWindowTitle(QString::fromStdString(caption));
-  box.setText(QString::fromStdString(message));
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  const bool question = (flags & 0x0F) == 4;  // MB_YESNO
-  switch (flags & 0xF0) {
-    case 16:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case 32:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case 48:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case 64:
-      box.setIcon(QMessageBox::Information);
-      break;
-    default:
-      break;
-  }
-  if (question) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    const bool noFirst = (flags & 0xF00) == 256;  // MB_DEFBUTTON2
-    box.setDefaultButton(noFirst ? QMessageBox::No : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-  }
-  const int answer = box.exec();
-  if (question) return answer == QMessageBox::Yes ? kIdYes : kIdNo;
-  return kIdOk;
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(message, caption, flags);
+  const int answer = box->exec();
+  if ((flags & 0x0F) != 4) return kIdOk;  // not MB_YESNO
+  return answer == QMessageBox::Yes ? kIdYes : kIdNo;
 }
 
 void Application::ShowException(const std::string& what) {

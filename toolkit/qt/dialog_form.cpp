@@ -1,20 +1,25 @@
 // Qt backend of DialogForm: a QDialog with a title bar and a sizeable border but no title-bar
-// buttons; Esc does not close it (it has no cancel). Sizes are kept by the toolkit as the design's
-// whole-window sizes; Qt sees the client area, kFrameWidth x kFrameHeight smaller. The window
-// manager's own frame may differ: the client area is what the layout is drawn for.
+// buttons; Esc does not close it (it has no cancel). A window manager that minimises it anyway
+// gets it back at once: a modal dialog without a taskbar entry would otherwise be lost, and the
+// program with it. Sizes are kept by the toolkit as the design's whole-window sizes; Qt sees the
+// client area, kFrameWidth x kFrameHeight smaller. The window manager's own frame may differ: the
+// client area is what the layout is drawn for.
 #include "toolkit/dialog_form.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
 
 #include "toolkit/qt/control_impl.h"
 #include "toolkit/qt/qfont_convert.h"
+#include "toolkit/qt/window_hints.h"
 
 namespace orvane::tk {
 
@@ -25,9 +30,22 @@ class DialogWidget : public QDialog {
       : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
     setSizeGripEnabled(false);
     setAutoFillBackground(true);
+    // Modal to its parent, which it does not have: Qt then blocks none of the program's other
+    // windows. The chime is put away while the dialog is up, and the tray icon goes on taking
+    // clicks, as a program on Windows goes on receiving its tray messages during a modal dialog:
+    // a click on the icon can bring the dialog back to the front.
+    setWindowModality(Qt::WindowModal);
   }
   std::function<void(int, int)> resized;
   std::function<void(int, int)> moved;
+
+  // Restores a minimised dialog and brings it to the front.
+  void BringBack() {
+    if (!isVisible()) return;
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -41,6 +59,12 @@ class DialogWidget : public QDialog {
   void moveEvent(QMoveEvent* e) override {
     QDialog::moveEvent(e);
     if (moved && isVisible()) moved(pos().x(), pos().y());
+  }
+  void changeEvent(QEvent* e) override {
+    QDialog::changeEvent(e);
+    // Once the window manager has finished minimising, not in the middle of it.
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+      QTimer::singleShot(0, this, [this] { BringBack(); });
   }
 
  private:
@@ -61,8 +85,10 @@ DialogForm::DialogForm(const Font& font) : dimpl_(std::make_unique<Impl>()) {
   SubstituteJapaneseFaces();
   dimpl_->widget = std::make_unique<DialogWidget>(*this);
   dimpl_->widget->setFont(ToQFont(font));
+  // The font's colour for enabled controls only: the disabled ones keep the style's grey.
   QPalette palette = dimpl_->widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(font.color));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::WindowText, ToQColor(font.color));
   dimpl_->widget->setPalette(palette);
   auto* clientWidget = new QWidget(dimpl_->widget.get());
   dimpl_->client.reset(new Panel(Panel::RootTag{}, clientWidget));
@@ -157,6 +183,7 @@ int DialogForm::ShowModal() {
     d.shownBefore = true;
   }
   d.widget->move(d.left, d.top);
+  AskForTitleBarWithoutButtons(*d.widget);
   d.visible = true;
   Form::SetVisible(true);  // the Form's own window has no size and stays unmapped
   const int result = d.widget->exec();
@@ -168,6 +195,10 @@ int DialogForm::ShowModal() {
 
 void DialogForm::Close() {
   if (dimpl_->widget->isVisible()) dimpl_->widget->done(QDialog::Accepted);
+}
+
+void DialogForm::BringToFront() {
+  dimpl_->widget->BringBack();
 }
 
 bool DialogForm::Visible() const {

@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include "core/text_encoding.h"
@@ -108,8 +110,29 @@ std::string Edit::Text() const {
 }
 
 void Edit::SetText(const std::string& text) {
-  // setText bypasses the validator, as WM_SETTEXT bypasses the limit on Windows.
-  Q(*this)->setText(ToQ(text));
+  // setText bypasses the validator, as WM_SETTEXT bypasses the limit on Windows; the caret goes
+  // to the start as there, so that the start is what shows.
+  QLineEdit* w = Q(*this);
+  w->setText(ToQ(text));
+  w->setCursorPosition(0);
+}
+
+int Edit::WidthForText(const std::string& sample) const {
+  const QLineEdit* w = Q(*this);
+  // What QLineEdit lays its text out in: the style's frame around the contents and text margins,
+  // plus its own two pixels each side and a pixel for the cursor.
+  constexpr int kLineEditMargin = 2, kCursor = 1;
+  const QMargins text = w->textMargins(), contents = w->contentsMargins();
+  const int inner = w->fontMetrics().horizontalAdvance(ToQ(sample)) + 2 * kLineEditMargin + kCursor +
+                    text.left() + text.right() + contents.left() + contents.right();
+  QStyleOptionFrame option;
+  option.initFrom(w);
+  option.rect = w->rect();
+  option.lineWidth = w->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, w) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  return w->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, w->height()), w).width();
 }
 
 std::size_t Edit::MaxLength() const {

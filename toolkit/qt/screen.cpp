@@ -28,7 +28,11 @@ ScreenServices RealScreen() {
   };
   s.setForeground = [](Form& form) {
     QWidget* w = form.impl().widget.get();
-    if (w->isVisible()) w->activateWindow();
+    // The chime window takes no focus by design: Qt would refuse to activate it and say so on
+    // the terminal. The menu that follows takes the pointer and the keyboard by itself.
+    if (w->isVisible() && !w->testAttribute(Qt::WA_X11DoNotAcceptFocus) &&
+        !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+      w->activateWindow();
     return true;
   };
   s.findWindow = [](const std::string& title) -> std::uintptr_t {

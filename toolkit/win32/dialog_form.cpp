@@ -236,7 +236,13 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_SIZE:
-      if (!settling && wp != SIZE_MINIMIZED) {
+      // No minimise button, yet the system may minimise it (Win+D, a window manager): it comes
+      // back at once, since the program waits for it and nothing else would bring it up.
+      if (wp == SIZE_MINIMIZED) {
+        if (visible) PostMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        return 0;
+      }
+      if (!settling) {
         width = context.ToDesign(LOWORD(lp)) + kFrameWidth;
         height = context.ToDesign(HIWORD(lp)) + kFrameHeight;
         form.Settle();
@@ -467,6 +473,14 @@ void DialogForm::Close() {
   d.result = 1;
   d.done = true;
   PostMessageW(d.hwnd(), WM_NULL, 0, 0);  // wakes the loop wherever Close was called from
+}
+
+void DialogForm::BringToFront() {
+  Impl& d = *dimpl_;
+  if (!d.visible || !d.hwnd()) return;
+  if (IsIconic(d.hwnd())) ShowWindow(d.hwnd(), SW_RESTORE);
+  SetForegroundWindow(d.hwnd());
+  BringWindowToTop(d.hwnd());
 }
 
 bool DialogForm::Visible() const {

@@ -80,6 +80,16 @@ void Edit::SetText(const std::string& text) {
   Native(*this).SetText(win32::Widen(text));
 }
 
+int Edit::WidthForText(const std::string& sample) const {
+  // In design pixels: the text in the dialog's face, the sunken edge (two pixels each side), the
+  // edit control's own margins (about a pixel each side at this size; a little more is kept for
+  // faces with wider side bearings) and a pixel for the caret.
+  constexpr int kEdges = 2 * 2, kMargins = 2 * 3, kCaret = 1;
+  const win32::DialogContext* d = impl().dialog;
+  const int text = d ? d->MeasureCaption(win32::Widen(sample)).cx : 0;
+  return text + kEdges + kMargins + kCaret;
+}
+
 std::size_t Edit::MaxLength() const {
   return maxLength_;
 }

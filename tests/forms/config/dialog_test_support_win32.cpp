@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -442,6 +443,58 @@ void ResizeFromWindowManager(tk::DialogForm& form, int width, int height) {
                Device(form, height - tk::DialogForm::kFrameHeight) + frame.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
+}
+
+void MinimiseFromWindowManager(tk::DialogForm& form) {
+  ShowWindow(DialogWindow(form), SW_MINIMIZE);
+}
+
+bool DialogMinimised(tk::DialogForm& form) {
+  return IsIconic(DialogWindow(form)) != FALSE;
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > 3000) return false;
+    Pump();
+    Sleep(10);
+  }
+  return true;
+}
+
+int DarkestCaptionPixel(tk::Control& checkBox) {
+  HWND h = tk::win32::HwndOf(checkBox);
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  RECT r{};
+  GetClientRect(h, &r);
+  const tk::win32::DialogContext* d = checkBox.impl().dialog;
+  HDC dc = GetDC(h);
+  int darkest = 255;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = d ? d->ToDevice(20) : 20; x < r.right; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (c == CLR_INVALID) continue;
+      const int hi = std::max({GetRValue(c), GetGValue(c), GetBValue(c)});
+      const int lo = std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+      darkest = std::min(darkest, (hi + lo) / 2);
+    }
+  ReleaseDC(h, dc);
+  return darkest;
+}
+
+int TextStartWithCursorAtEnd(tk::Control& edit) {
+  HWND h = tk::win32::HwndOf(edit);
+  const int end = GetWindowTextLengthW(h);
+  SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(end), end);
+  SendMessageW(h, EM_SCROLLCARET, 0, 0);
+  return TextStart(edit);
+}
+
+int TextStart(tk::Control& edit) {
+  HWND h = tk::win32::HwndOf(edit);
+  UpdateWindow(h);
+  return static_cast<short>(LOWORD(SendMessageW(h, EM_POSFROMCHAR, 0, 0)));
 }
 
 WindowLimits DialogWindowLimits(tk::DialogForm& form) {

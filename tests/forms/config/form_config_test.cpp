@@ -144,6 +144,11 @@ struct RoundTrip {
   std::vector<std::pair<const char*, const char*>> saved;
 };
 
+// What a failure report says the parameter was: its name, not its bytes.
+void PrintTo(const RoundTrip& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class RoundTripTest : public FormConfigTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(RoundTripTest, ShowsAndSaves) {
@@ -285,6 +290,15 @@ TEST_F(FormConfigTest, MemoLinesAsSaved) {
     for (auto [key, value] : c.lines) EXPECT_EQ(Saved(key), value) << c.text;
     EXPECT_EQ(Saved("MESSAGE_5"), "old");
   }
+}
+
+// A line break pasted into a field never reaches the file as a line of its own: the rest of the
+// path must not become a key (here one that would switch the hourly chime off).
+TEST_F(FormConfigTest, ALineBreakInAFieldStaysInsideItsValue) {
+  WriteIni("");
+  Show([&] { form->Edit_ImagePath.SetText("/home/u/a\nIS_00MINUTES=0"); });
+  EXPECT_EQ(Saved("IS_00MINUTES"), "1");
+  EXPECT_EQ(Saved("IMAGE_PATH").find_first_of("\r\n"), std::string::npos) << Saved("IMAGE_PATH");
 }
 
 // The picture interlock: unticking the picture hides its groups, greys the two boxes that need
@@ -458,6 +472,85 @@ TEST_F(FormConfigTest, WindowHasNoTitleBarButtons) {
   });
   EXPECT_EQ(closed, 2);  // closed by the window manager, not by Close()
   EXPECT_EQ(Saved("IS_ACTIVE"), "1");
+}
+
+// A window manager that minimises the dialog anyway (several draw the box whatever is asked)
+// does not keep it: it comes back by itself, and BringToFront restores it as well.
+TEST_F(FormConfigTest, MinimisedDialogComesBack) {
+  WriteIni("");
+  Show([&] {
+    testing::MinimiseFromWindowManager(*form);
+    EXPECT_TRUE(testing::WaitUntil([&] { return !testing::DialogMinimised(*form); }));
+    testing::MinimiseFromWindowManager(*form);
+    form->BringToFront();
+    EXPECT_FALSE(testing::DialogMinimised(*form));
+    EXPECT_TRUE(form->Visible());
+  });
+}
+
+// Unticking the picture disables the activation and transparency boxes, and their captions turn
+// grey with their check marks: the dialog's text colour is for enabled controls only.
+TEST_F(FormConfigTest, DisabledCaptionsLookDisabled) {
+  WriteIni("");
+  Show([&] {
+    TForm_Config& f = *form;
+    ASSERT_TRUE(f.CheckBox_IsImage.Checked());
+    int enabled[2], disabled[2];
+    tk::CheckBox* boxes[2] = {&f.CheckBox_IsActive, &f.CheckBox_IsRegion};
+    for (int i = 0; i < 2; ++i) enabled[i] = testing::DarkestCaptionPixel(*boxes[i]);
+    f.CheckBox_IsImage.SetChecked(false);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_FALSE(boxes[i]->Enabled());
+      disabled[i] = testing::DarkestCaptionPixel(*boxes[i]);
+      EXPECT_LT(enabled[i], 60) << i;  // black text
+      EXPECT_GT(disabled[i], enabled[i] + 60) << i;
+    }
+  });
+}
+
+// Four digits show whole in every number field, the labels keep clear of their fields, and the
+// row keeps the design's gap from a field to what follows it.
+TEST_F(FormConfigTest, NumberFieldsShowFourDigitsClearOfTheirLabels) {
+  WriteIni("");
+  TForm_Config& f = *form;
+  const struct {
+    tk::Control* before;  // the label left of the field, or the field left of its label
+    tk::Edit* field;
+    tk::Control* after;
+    int gapAfter;
+  } rows[] = {
+      {&f.Label_PosX, &f.Edit_PosX, &f.Label_PosY, 15},
+      {&f.Label_PosY, &f.Edit_PosY, &f.Button_Font, 15},
+      {nullptr, &f.Edit_DisplayTime_Hour, &f.Label_DisplayTime_Hour, 3},
+  };
+  Show([&] {
+    f.PageControl_Config.SetActivePage(f.TabSheet_ActiveTiming);
+    f.RadioButton_AnyTime.SetChecked(true);
+    f.RadioButton_DisplayTime_AnyTime.SetChecked(true);
+    for (const auto& row : rows) {
+      SCOPED_TRACE("field at " + std::to_string(row.field->Left()));
+      if (row.before) {
+        EXPECT_GE(row.field->Left(), row.before->Left() + row.before->Width() + 3);
+      }
+      EXPECT_GE(row.after->Left(), row.field->Left() + row.field->Width() + row.gapAfter);
+      for (const char* digits : {"8888", "0000", "1193"}) {
+        row.field->SetFocus();
+        row.field->SetText(digits);
+        EXPECT_GE(testing::TextStartWithCursorAtEnd(*row.field), 0) << digits;
+      }
+    }
+  });
+}
+
+// A long stored path shows its start (the folders), not its last letters.
+TEST_F(FormConfigTest, PathFieldShowsItsStart) {
+  const std::string path = "/home/someone/pictures/" + std::string(120, 'x') + "/chime.jpg";
+  WriteIni("IMAGE_PATH=" + path + "\n");
+  Show([&] {
+    EXPECT_EQ(form->Edit_ImagePath.Text(), path);
+    EXPECT_LE(testing::TextStart(form->Edit_ImagePath), 8);  // the first letter at the field's left edge
+    EXPECT_GE(testing::TextStart(form->Edit_ImagePath), 0);
+  });
 }
 
 // First showing of a run: centred on the screen with the stored width; later showings at the
@@ -692,13 +785,14 @@ TEST_F(FormConfigTest, UnwritableFileShowsBcb001) {
 namespace orvane {
 namespace {
 
-// Both pages as a user sees them, kept as pictures (where ORVANE_ARTIFACTS names a folder) to
-// look at: captions not cut, controls in line, the Japanese face in use.
+// Both pages as a user sees them, kept as pictures to look at (in the build's tests/artifacts, or
+// where ORVANE_ARTIFACTS says): captions not cut, controls in line, the Japanese face in use.
 TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
   WriteIni(
       "IS_00MINUTES=0\nIS_BASETIME_OK=0\nDISPLAYTIME=1\nMESSAGE_NUM=2\nMESSAGE_0=時は満ちたり\nMESSAGE_1="
       "二行目\n");
   const char* dir = std::getenv("ORVANE_ARTIFACTS");
+  if (!dir) dir = ORVANE_ARTIFACTS_DIR;
   Show([&] {
     EXPECT_TRUE(testing::DialogFaceShows(*form, "設定基本動作タイミング画像を表示する時は満ちたり"));
     // No check box or radio button caption is cut by its design width.
@@ -719,7 +813,6 @@ TEST_F(FormConfigTest, ScreenshotsOfBothPages) {
       EXPECT_GE(c->Width(), c->PreferredWidth()) << (check ? check->Caption() : radio->Caption());
     }
     EXPECT_EQ(buttons, 11);
-    if (!dir) return;
     std::filesystem::create_directories(dir);
     testing::SaveScreenshot(*form, std::string(dir) + "/config-basic");
     form->PageControl_Config.SetActivePage(form->TabSheet_ActiveTiming);
