@@ -13,7 +13,17 @@ work=$(mktemp -d "/tmp/orvane-e2e-wine-$scenario.XXXXXX")
 mkdir -p "$artifacts"
 cleanup() {
   wd_stop
+  [ -f "$work/protected" ] && chattr -i "$(cat "$work/protected")" 2>/dev/null
   rm -rf "$work"
+}
+# Write-protects a file. Root writes to any file whatever its mode, and so does Wine run by
+# root: there the file is made immutable instead (undone on the way out).
+write_protect() {
+  chmod 444 "$1"
+  if [ "$(id -u)" = 0 ]; then
+    chattr +i "$1" || fail "cannot write-protect $1"
+    echo "$1" >"$work/protected"
+  fi
 }
 trap cleanup EXIT
 
@@ -42,7 +52,7 @@ APP_PID=
 start_app() {  # runs orvane.exe from its folder
   (cd "$work/app" && exec wine ./orvane.exe) >"$work/app.log" 2>&1 &
   APP_PID=$!
-  VD_PIDS+=($APP_PID)
+  VD_PIDS+=("$APP_PID")
 }
 ini() { { echo '[OPTION]'; printf '%s\n' "$@"; } >"$work/app/orvane.ini"; }
 every2s=(IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=2)
@@ -113,8 +123,10 @@ case $scenario in
     ;;
 
   chime)
-    ini "${every2s[@]}" IS_ICONANIM=1 MESSAGE_NUM=2 "MESSAGE_0=時は満ちたり & chime" "MESSAGE_1=second line" \
-      FONT_COLOR=16777215 FONT_SIZE=14
+    # Every 8 seconds: long enough that no chime falls between the click and the look at the
+    # resting icon, even on a loaded machine.
+    ini IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=8 IS_ICONANIM=1 MESSAGE_NUM=2 \
+      "MESSAGE_0=時は満ちたり & chime" "MESSAGE_1=second line" FONT_COLOR=16777215 FONT_SIZE=14
     read -r ax ay aw ah < <(work_area)
     # A window of someone else's under the chime's corner, with the focus.
     xmessage -name focusme -geometry "400x300+$((ax + aw - 420))+$((ay + ah - 320))" "I keep the focus" &
@@ -124,7 +136,7 @@ case $scenario in
     xdotool windowactivate --sync "$focus"
     start_app
     wait_for 10 "tray icon" has_tray_icon
-    wait_for 8 "chime shown" has_form_window
+    wait_for 14 "chime shown" has_form_window
     w=$(form_window)
     read -r x y width height < <(geometry "$w")
     [ "$width $height" = "320 200" ] || fail "size $width x $height"
@@ -151,7 +163,7 @@ case $scenario in
     sleep 0.9
     [ "$(icon_colour "$icon")" = "#1A2E7A" ] || fail "icon not at rest after the click"
     # The next chime, put away by a left click on the icon.
-    wait_for 5 "next chime" has_form_window
+    wait_for 12 "next chime" has_form_window
     w=$(form_window)
     xdotool mousemove --window "$icon" 8 8 click 1
     wait_for 3 "chime put away by a click on the icon" sh -c "! xwininfo -id $w | grep -q IsViewable"
@@ -182,7 +194,7 @@ case $scenario in
     wait_for 10 "tray icon" has_tray_icon
     (cd "$work/app" && exec wine ./orvane.exe) >"$work/second.log" 2>&1 &
     second=$!
-    VD_PIDS+=($second)
+    VD_PIDS+=("$second")
     wait_for 10 "box 002" box 'エラーコード：002'
     xdotool windowactivate --sync "$(box 'エラーコード：002')" key Return
     exit_code_of "$second" 10
@@ -234,6 +246,72 @@ case $scenario in
       iconv -f CP932 -t UTF-8 "$work/app/error.txt" | grep -q 'エラーコード：003　　LoadFromFile 例外発生' ||
         fail "003 not logged"
     done
+    ;;
+
+  activation)
+    # With IS_ACTIVE, the program becoming active puts the chime away: a right click on the
+    # picture activates it (and opens the menu, which a click elsewhere closes). Without
+    # IS_ACTIVE the chime stays.
+    for active in 0 1; do
+      ini IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=5 "IS_ACTIVE=$active"
+      start_app
+      wait_for 12 "chime shown" has_form_window
+      w=$(form_window)
+      xdotool mousemove --window "$w" 30 30 click 3
+      sleep 1
+      if [ "$active" = 1 ]; then
+        mapped "$w" && fail "IS_ACTIVE=1: the chime stayed when the program became active"
+      else
+        mapped "$w" || fail "IS_ACTIVE=0: activation put the chime away"
+      fi
+      xdotool mousemove 5 5 click 1
+      kill "$APP_PID"
+      wait "$APP_PID" 2>/dev/null
+      sleep 0.5
+    done
+    ;;
+
+  bad-input)
+    # A settings file of binary junk around one usable line, a picture whose header claims
+    # 60000 x 60000 pixels, and a write-protected error.txt: box 003, answered Yes; the program
+    # runs on, the log is left as it was, and the exit still ends with 0.
+    huge=$work/app/image/huge.bmp
+    printf 'BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x60\xea\x00\x00\x60\xea\x00\x00\x01\x00\x18\x00' >"$huge"
+    head -c 256 /dev/zero >>"$huge"
+    { head -c 3000 /dev/urandom; printf '\r\n[OPTION]\r\nIMAGE_PATH=%s\r\n' "$(win_path "$huge")"; head -c 3000 /dev/urandom; } \
+      >"$work/app/orvane.ini"
+    printf 'old\r\n' >"$work/app/error.txt"
+    write_protect "$work/app/error.txt"
+    start_app
+    wait_for 10 "box 003" box 'エラーコード：003'
+    xdotool windowactivate --sync "$(box 'エラーコード：003')" key y
+    wait_for 10 "tray icon after Yes" has_tray_icon
+    sleep 0.5
+    kill -0 "$APP_PID" || fail "the program ended"
+    [ "$(cat "$work/app/error.txt")" = $'old\r' ] || fail "the write-protected log was changed"
+    open_tray_menu
+    read -r mx my mw mh < <(geometry "$MENU")
+    xdotool mousemove $((mx + mw / 2)) $((my + mh - 10)) click 1
+    exit_code_of "$APP_PID" 10
+    code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code"
+    ;;
+
+  close-request)
+    # A polite request to end from outside (taskkill without /f, a task manager's "end task"):
+    # the same way out as the exit command, exit code 0, the window state written, icon gone.
+    printf '[OPTION]\r\nIS_IMAGE=0\r\n' >"$work/app/orvane.ini"
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    sed -i '/LAST_VERSION/d; /MESSAGE_POS/d' "$work/app/orvane.ini"
+    wine taskkill /im orvane.exe </dev/null >"$work/taskkill.log" 2>&1
+    exit_code_of "$APP_PID" 10
+    code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code ($(cat "$work/taskkill.log"))"
+    ini_text=$(iconv -f CP932 -t UTF-8 "$work/app/orvane.ini")
+    grep -q $'^LAST_VERSION=131073\r$' <<<"$ini_text" || fail "LAST_VERSION not written: $ini_text"
+    grep -q $'^MESSAGE_POS_X=90\r$' <<<"$ini_text" || fail "MESSAGE_POS_X not written: $ini_text"
+    wait_for 3 "icon gone" no_tray_icon
     ;;
 
   settings | settings-unwritable)

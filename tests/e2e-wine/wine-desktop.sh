@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A virtual desktop (scripts/desktop-lib.sh) with a Wine prefix of its own: one prefix serves one
 # X display only, so each desktop gets a copy of the build's booted prefix, and a wine server
 # that stays up while the desktop does. Everything started here is stopped by its PID, and only
@@ -23,8 +24,11 @@ wd_start() {  # wd_start BUILD_DIR [tray|notray] [WxH]
   vd_start "$tray" $size || return 1
   cp -a "$build/wine/prefix" "$WD_WORK/prefix" || return 1
   export WINEPREFIX=$WD_WORK/prefix
-  # A server kept up for the desktop's life: programs then start in milliseconds.
-  wineserver -p >/dev/null 2>&1
+  # A server kept up for the desktop's life: programs then start in milliseconds. Its first
+  # program starts Wine's services, which live as long as the server and keep the output they
+  # inherit open: start them here, on /dev/null, not from the program under test.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 wd_stop() {

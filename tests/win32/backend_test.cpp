@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "core/text_encoding.h"
+#include "toolkit/application.h"
 #include "toolkit/font.h"
+#include "toolkit/form.h"
 #include "toolkit/image_list.h"
+#include "toolkit/win32/backend.h"
 #include "toolkit/win32/icon_impl.h"
 #include "toolkit/win32/region_data.h"
 #include "toolkit/win32/timer_chain.h"
 #include "toolkit/win32/tray_record.h"
+#include "toolkit/win32/tray_shell.h"
 
 namespace orvane::tk::win32 {
 namespace {
@@ -84,6 +88,63 @@ TEST(TrayRecord, LongestTipStaysTerminated) {
   std::optional<NOTIFYICONDATAW> nid = ToWideRecord(r);
   ASSERT_TRUE(nid);
   EXPECT_EQ(std::wcslen(nid->szTip), 127u);
+}
+
+class CountingShell final : public Win32TrayShell {
+ public:
+  std::vector<std::pair<DWORD, NOTIFYICONDATAW>> calls;
+  DWORD failWith = 0;
+
+ protected:
+  bool Call(DWORD message, NOTIFYICONDATAW& data) override {
+    calls.push_back({message, data});
+    SetLastError(failWith);
+    return failWith == 0;
+  }
+};
+
+TrayRecord RecordWithTip(const char* tip) {
+  TrayRecord r;
+  r.size = kTrayRecordSize;
+  r.window = 0x42;
+  r.id = 1;
+  r.flags = kNifMessage | kNifIcon | kNifTip;
+  r.callbackMessage = 32769;
+  std::string(tip).copy(r.tip, sizeof r.tip - 1);
+  return r;
+}
+
+// A shell that starts again has forgotten the icon: the one last shown is added again, with the
+// latest change; nothing is added when no icon is shown (none yet, removed, or a failed add).
+TEST(TrayShell, AShellThatStartsAgainGetsTheIconShownBack) {
+  CountingShell shell;
+  int error = 0;
+  shell.ShellRestarted();
+  EXPECT_TRUE(shell.calls.empty());
+
+  shell.failWith = 1460;
+  EXPECT_FALSE(shell.Notify(TrayMessage::Add, RecordWithTip("first"), error));
+  EXPECT_EQ(error, 1460);
+  shell.ShellRestarted();
+  EXPECT_EQ(shell.calls.size(), 1u) << "a failed add shows no icon";
+
+  shell.failWith = 0;
+  ASSERT_TRUE(shell.Notify(TrayMessage::Add, RecordWithTip("first"), error));
+  ASSERT_TRUE(shell.Notify(TrayMessage::Modify, RecordWithTip("changed"), error));
+  shell.calls.clear();
+  shell.ShellRestarted();
+  ASSERT_EQ(shell.calls.size(), 1u);
+  EXPECT_EQ(shell.calls[0].first, static_cast<DWORD>(NIM_ADD));
+  EXPECT_STREQ(shell.calls[0].second.szTip, L"changed");
+  EXPECT_EQ(shell.calls[0].second.hWnd, reinterpret_cast<HWND>(0x42));
+  EXPECT_EQ(shell.calls[0].second.uID, 1u);
+
+  TrayRecord removal = RecordWithTip("changed");
+  removal.flags = 0;
+  ASSERT_TRUE(shell.Notify(TrayMessage::Delete, removal, error));
+  shell.calls.clear();
+  shell.ShellRestarted();
+  EXPECT_TRUE(shell.calls.empty());
 }
 
 // The region made in one call covers exactly the rectangles given; an empty list gives an
@@ -162,6 +223,27 @@ TEST(Colors, ColorrefAndSystemColours) {
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   EXPECT_EQ(ResolveColor(0x80000000u + COLOR_BTNFACE),
             static_cast<std::uint32_t>(GetRValue(face)) << 16 | GetGValue(face) << 8 | GetBValue(face));
+}
+
+// Every top-level window of the program hears of each change of activation; the handler runs once
+// per activation, and not while the forms are being destroyed on the way out (restoring the
+// application window then activates the program).
+TEST(Application, ActivationRunsTheHandlerOncePerActivation) {
+  int argc = 0;
+  Application app(argc, nullptr);
+  int runs = 0;
+  app.onActivate = [&] { ++runs; };
+  for (int window = 0; window < 3; ++window) ActivateApp(true);
+  EXPECT_EQ(runs, 1);
+  for (int window = 0; window < 3; ++window) ActivateApp(false);
+  ActivateApp(true);
+  EXPECT_EQ(runs, 2);
+
+  ActivateApp(false);
+  Form* form = app.CreateForm<Form>();
+  form->onDestroy = [] { ActivateApp(true); };
+  app.DestroyForms();
+  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

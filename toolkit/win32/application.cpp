@@ -1,7 +1,8 @@
 // Win32 backend of the application object. Supports: a hidden tool window of its own that
 // carries the title (WS_EX_TOOLWINDOW, so the program never has a taskbar button), the message
-// loop, MessageBoxW owned by that window, WM_ACTIVATEAPP as the activation event, and the end
-// of a session (or a polite close request) handled like the exit command.
+// loop, MessageBoxW owned by that window, WM_ACTIVATEAPP as the activation event, the end of a
+// session (or a polite close request) handled like the exit command, and the shell's restart
+// (the tray icon is added again).
 #include "toolkit/application.h"
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include "core/error_report.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/backend.h"
+#include "toolkit/win32/tray_shell.h"
 #include "toolkit/win32/wide_string.h"
 #include "toolkit/win32/wnd.h"
 
@@ -45,6 +47,10 @@ class AppWnd final : public win32::Wnd {
         if (wp) app_.Guard([this] { app_.Exit(0); });
         return 0;
       default:
+        if (msg == win32::TaskbarCreatedMessage()) {
+          win32::TrayHostRestarted();
+          return 0;
+        }
         return Wnd::WndProc(msg, wp, lp);
     }
   }

@@ -13,6 +13,10 @@ HWND AppWindow();
 // one per change, so the application keeps the state and runs its handler once per activation.
 void ActivateApp(bool active);
 
+// The shell has started again and forgotten the tray icons: the desktop's shell adds the icon it
+// showed once more (tray_shell.h). The application window hears of it.
+void TrayHostRestarted();
+
 // The error of the backend's last failed call, as tk::LastError() reports it. Each failing call
 // records GetLastError() at once, before anything else can overwrite it.
 void RecordLastError();

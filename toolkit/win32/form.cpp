@@ -26,10 +26,14 @@ LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ACTIVATEAPP:
       win32::ActivateApp(wp != 0);
       return 0;
-    case WM_SIZE:
+    case WM_SIZE: {
+      // The client rectangle, not the message's 16-bit halves: a picture may be wider than 65535.
+      RECT client;
+      GetClientRect(hwnd(), &client);
       for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        MoveWindow(child, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
+        MoveWindow(child, 0, 0, client.right, client.bottom, TRUE);
       return 0;
+    }
     case WM_ERASEBKGND:
       return 1;  // the picture control covers everything
     case WM_CLOSE:
