@@ -30,34 +30,46 @@ constexpr std::size_t kRandomChars = 6;
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, bool* missing) {
+ReadOnlyFile::~ReadOnlyFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+bool ReadOnlyFile::Open(const std::string& path, bool* missing) {
   if (missing) *missing = false;
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (missing) *missing = errno == ENOENT || errno == ENOTDIR;
-    return std::nullopt;
+    return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return false;
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
+  handle_ = fd;
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+bool ReadOnlyFile::ReadAt(std::uint64_t offset, void* into, std::size_t bytes) const {
+  auto* dst = static_cast<char*>(into);
+  while (bytes > 0) {
+    const ssize_t n = ::pread(static_cast<int>(handle_), dst, bytes, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
-    // The file may grow while it is read: the bound holds for what is read, not what was seen.
-    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(buf, static_cast<std::size_t>(n));
+    if (n <= 0) return false;
+    dst += n;
+    offset += static_cast<std::uint64_t>(n);
+    bytes -= static_cast<std::size_t>(n);
   }
-  ::close(fd);
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, bool* missing) {
+  ReadOnlyFile file;
+  if (!file.Open(path, missing) || file.Size() > maxBytes) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(file.Size()), '\0');
+  if (!file.ReadAt(0, bytes.data(), bytes.size())) return std::nullopt;
   return bytes;
 }
 
@@ -82,7 +94,8 @@ bool ReplaceFileContent(const std::string& path, std::string_view bytes) {
   std::string temp = CommitTempPrefix(target) + std::string(kRandomChars, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0 && ::fsync(fd) == 0;
+  bool ok =
+      WriteAll(fd, bytes) && ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0 && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   // Only a complete, flushed file replaces the old one.
   if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
@@ -104,21 +117,20 @@ void RemoveStaleCommitFiles(const std::string& path) {
   if (d == nullptr) return;
   while (const dirent* e = ::readdir(d)) {
     const std::string_view name = e->d_name;
-    if (name.size() != namePrefix.size() + kRandomChars || name.substr(0, namePrefix.size()) != namePrefix) continue;
+    if (name.size() != namePrefix.size() + kRandomChars || name.substr(0, namePrefix.size()) != namePrefix)
+      continue;
     const std::string full = dir + std::string(name);
     struct stat st {};
     // Only regular files of ours; never a link someone placed there.
-    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()) ::unlink(full.c_str());
+    if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+      ::unlink(full.c_str());
   }
   ::closedir(d);
 }
 
-std::filesystem::path FsPath(const std::string& utf8) {
-  return std::filesystem::path(utf8);
-}
-
 bool AppendToFile(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) return false;
   struct stat st {};
   const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, bytes);

@@ -1,7 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <random>
-#include <vector>
 
 #include "core/file_io.h"
 #include "core/win32_text.h"
@@ -44,31 +44,52 @@ std::string RandomChars() {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, bool* missing) {
+ReadOnlyFile::~ReadOnlyFile() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool ReadOnlyFile::Open(const std::string& path, bool* missing) {
   if (missing) *missing = false;
-  Handle f(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!f.ok()) {
+  HANDLE h = CreateFileW(WidePath(path).c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
     const DWORD e = GetLastError();
     if (missing) *missing = e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
-    return std::nullopt;
+    return false;
   }
   // Only a file on disk: a pipe, a console or a device is never read.
   LARGE_INTEGER size{};
-  if (GetFileType(f.h) != FILE_TYPE_DISK || !GetFileSizeEx(f.h, &size) || size.QuadPart < 0 ||
-      static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
-    return std::nullopt;
+  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &size) || size.QuadPart < 0) {
+    CloseHandle(h);
+    return false;
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-  std::vector<char> buf(65536);
-  for (;;) {
+  handle_ = reinterpret_cast<std::intptr_t>(h);
+  size_ = static_cast<std::uint64_t>(size.QuadPart);
+  return true;
+}
+
+bool ReadOnlyFile::ReadAt(std::uint64_t offset, void* into, std::size_t bytes) const {
+  auto* dst = static_cast<char*>(into);
+  while (bytes > 0) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes, 1u << 24));
     DWORD n = 0;
-    if (!ReadFile(f.h, buf.data(), static_cast<DWORD>(buf.size()), &n, nullptr)) return std::nullopt;
-    if (n == 0) break;
-    if (bytes.size() + n > maxBytes) return std::nullopt;
-    bytes.append(buf.data(), n);
+    if (!ReadFile(reinterpret_cast<HANDLE>(handle_), dst, chunk, &n, &at) || n == 0) return false;
+    dst += n;
+    offset += n;
+    bytes -= n;
   }
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, bool* missing) {
+  ReadOnlyFile file;
+  if (!file.Open(path, missing) || file.Size() > maxBytes) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(file.Size()), '\0');
+  if (!file.ReadAt(0, bytes.data(), bytes.size())) return std::nullopt;
   return bytes;
 }
 
@@ -112,10 +133,6 @@ void RemoveStaleCommitFiles(const std::string& path) {
     DeleteFileW(WidePath(dir + Utf16ToUtf8(found.cFileName)).c_str());
   } while (FindNextFileW(find, &found));
   FindClose(find);
-}
-
-std::filesystem::path FsPath(const std::string& utf8) {
-  return std::filesystem::path(WidePath(utf8));
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include "core/file_io.h"
@@ -52,19 +51,13 @@ bool MasksAreSound(std::uint32_t red, std::uint32_t green, std::uint32_t blue, i
 
 bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
   out = Bitmap{};
-  // Only a file: a FIFO or a device in its place would block the reads below.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(FsPath(path), ec)) return Fail(out, error, "cannot open the file");
-  std::ifstream file(FsPath(path), std::ios::binary);
-  if (!file) return Fail(out, error, "cannot open the file");
-  file.seekg(0, std::ios::end);
-  const std::streamoff end = file.tellg();
-  file.seekg(0, std::ios::beg);
-  if (end < 0 || !file) return Fail(out, error, "cannot read the file");
-  const auto fileSize = static_cast<std::uint64_t>(end);
+  // Only a file: a folder, a FIFO or a device in its place fails here.
+  ReadOnlyFile file;
+  if (!file.Open(path)) return Fail(out, error, "cannot open the file");
+  const std::uint64_t fileSize = file.Size();
 
   std::vector<std::uint8_t> prefix(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kMaxPrefix)));
-  if (!file.read(reinterpret_cast<char*>(prefix.data()), static_cast<std::streamsize>(prefix.size()))) {
+  if (!file.ReadAt(0, prefix.data(), prefix.size())) {
     return Fail(out, error, "cannot read the file");
   }
   const std::uint8_t* p = prefix.data();
@@ -150,8 +143,7 @@ bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
   out.greenMask = green;
   out.blueMask = blue;
 
-  file.seekg(static_cast<std::streamoff>(pixelOffset), std::ios::beg);
-  if (!file.read(reinterpret_cast<char*>(out.pixels.data()), static_cast<std::streamsize>(pixelBytes))) {
+  if (!file.ReadAt(pixelOffset, out.pixels.data(), pixelBytes)) {
     return Fail(out, error, "the pixels are cut short");
   }
   if (!topDown) {

@@ -6,7 +6,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 prefix=${1:-$root/build/windows-deps/libjpeg-turbo}
-if [ -f "$prefix/lib/libjpeg.a" ] && [ -f "$prefix/include/jpeglib.h" ]; then
+# Sections of their own, so that the program's link keeps only the decoder it calls; no SIMD
+# code, which would bring 200 KB (the encoder's among it) for a picture decoded once per setting.
+cflags="-Os -ffunction-sections -fdata-sections"
+options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DWITH_SIMD=OFF)
+stamp="$cflags ${options[*]}"
+if [ -f "$prefix/lib/libjpeg.a" ] && [ -f "$prefix/include/jpeglib.h" ] &&
+  [ "$(cat "$prefix/build-flags" 2>/dev/null)" = "$stamp" ]; then
   exit 0
 fi
 
@@ -47,12 +53,13 @@ echo "build-jpeg-win: building $(basename "$src") for x86_64-w64-mingw32"
 cmake -S "$src" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF \
-  -DCMAKE_C_FLAGS="-Os" >"$work/build.log" 2>&1 &&
+  "${options[@]}" \
+  -DCMAKE_C_FLAGS="$cflags" >"$work/build.log" 2>&1 &&
   cmake --build "$work/build" --target jpeg-static -j "$(nproc)" >>"$work/build.log" 2>&1 ||
   { cat "$work/build.log" >&2; exit 1; }
 # Only the library and its headers: the tools are not needed.
 mkdir -p "$prefix/lib" "$prefix/include"
 cp "$work/build/libjpeg.a" "$prefix/lib/"
 cp "$src/jpeglib.h" "$src/jmorecfg.h" "$src/jerror.h" "$work/build/jconfig.h" "$prefix/include/"
+echo "$stamp" >"$prefix/build-flags"
 echo "build-jpeg-win: installed in $prefix"

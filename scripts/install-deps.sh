@@ -17,7 +17,7 @@ packages=(
   locales
   # the Windows program: cross-compilers, the source of libjpeg-turbo built for it, Wine to test
   # it, zip to pack it
-  mingw-w64 nasm dpkg-dev wine wine64 zip
+  mingw-w64 dpkg-dev wine wine64 zip
 )
 
 missing=()

@@ -12,7 +12,6 @@
 
 #include <jpeglib.h>
 
-#include "core/file_io.h"
 #include "gfx/bmp_reader.h"
 #include "tests/gfx/temp_file.h"
 
@@ -214,12 +213,15 @@ TEST(LoadJpegFile, ReadsFileAndHeaderThenDecodesLater) {
 // Picture paths are UTF-8 everywhere: a Japanese folder and file name reach the file (on Windows
 // through UTF-16, never through the ANSI code page); a folder in a picture's place fails at once.
 TEST(LoadJpegFile, JapaneseNamesReachTheFile) {
+  const auto fsPath = [](const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+  };
   const std::vector<std::uint8_t> data = Encode(Kind::kRgb);
   const std::string dir = testing::TempDir() + "orvane_画像_" + std::to_string(std::random_device{}());
-  ASSERT_TRUE(std::filesystem::create_directory(FsPath(dir)));
+  ASSERT_TRUE(std::filesystem::create_directory(fsPath(dir)));
   const std::string path = dir + "/夜明けの鐘.jpg";
   {
-    std::ofstream out(FsPath(path), std::ios::binary);
+    std::ofstream out(fsPath(path), std::ios::binary);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   }
   JpegPicture picture;
@@ -229,7 +231,7 @@ TEST(LoadJpegFile, JapaneseNamesReachTheFile) {
   Bitmap bitmap;
   EXPECT_FALSE(LoadJpegFile(dir, picture, &error));
   EXPECT_FALSE(LoadBmpFile(dir, bitmap, &error));
-  std::filesystem::remove_all(FsPath(dir));
+  std::filesystem::remove_all(fsPath(dir));
 }
 
 }  // namespace
