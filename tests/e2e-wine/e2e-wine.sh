@@ -337,8 +337,10 @@ case $scenario in
       xdotool mousemove $((mx + 20)) $((my + 10)) click 1  # 設定(&O), the first item
       wait_for 5 "settings dialog" xdotool search --onlyvisible --name '^設定$'
       dlg=$(xdotool search --onlyvisible --name '^設定$' | head -1)
-      xdotool windowactivate --sync "$dlg" 2>/dev/null
-      sleep 0.4
+      # Keys go to the window with the X focus: wait for the dialog to have it (a loaded machine
+      # is slow to hand it over).
+      wait_for 5 "the dialog active" sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $dlg ]"
+      sleep 0.3
     }
     open_settings
     [ "$scenario" = settings ] && import -window root "$artifacts/wine-settings-basic.png"

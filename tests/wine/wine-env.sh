@@ -47,15 +47,5 @@ wine_prefix_ready() {
       # than from a test whose runner would then wait for its output to close.
       WINEPREFIX=$prefix wine cmd.exe /c exit 9>&- </dev/null >/dev/null 2>&1 || true
     fi
-    # Kept warm: a wine server that stays a minute after its last client (nothing if one runs).
-    # Started under the lock, so that no program of a parallel test starts a server of its own,
-    # which would hold that test's output open until it ends.
-    # (It answers 0 when it started a server, non-zero when one was running already.)
-    if WINEPREFIX=$prefix wineserver -p60 9>&- </dev/null >/dev/null 2>&1; then
-      # The first program of a server starts Wine's services, which live as long as the server
-      # and keep whatever output they inherited open: start them here, on /dev/null, rather
-      # than from a test whose runner would then wait for its output to close.
-      WINEPREFIX=$prefix wine cmd.exe /c exit 9>&- </dev/null >/dev/null 2>&1 || true
-    fi
   ) 9>"$prefix.lock" || return 1
 }

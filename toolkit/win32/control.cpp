@@ -65,7 +65,7 @@ HFONT DialogContext::ScreenFont() {
   return screenFont_;
 }
 
-SIZE DialogContext::MeasureCaption(const std::wstring& caption) {
+SIZE DialogContext::MeasureCaption(const std::wstring& caption) const {
   if (!measureDc_) {
     measureDc_ = CreateCompatibleDC(nullptr);
     measureFont_ = CreateFontFor(font_, false, false, false, false, 96);
@@ -77,7 +77,7 @@ SIZE DialogContext::MeasureCaption(const std::wstring& caption) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
-int DialogContext::LineHeight() {
+int DialogContext::LineHeight() const {
   const SIZE s = MeasureCaption(L"Ag");
   return s.cy > 0 ? s.cy : 12;
 }

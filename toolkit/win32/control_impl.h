@@ -38,16 +38,17 @@ class DialogContext {
   // The dialog's font at the screen's resolution (for the windows), made on first use.
   HFONT ScreenFont();
   // A caption's size in design pixels in the dialog's font ("&" marks an accelerator).
-  SIZE MeasureCaption(const std::wstring& caption);
+  SIZE MeasureCaption(const std::wstring& caption) const;
   // Height of a line of text in design pixels.
-  int LineHeight();
+  int LineHeight() const;
 
  private:
   Font font_;
   int dpi_ = 96;
   HFONT screenFont_ = nullptr;
-  HFONT measureFont_ = nullptr;
-  HDC measureDc_ = nullptr;
+  // Made on the first measurement (which does not change what the dialog holds).
+  mutable HFONT measureFont_ = nullptr;
+  mutable HDC measureDc_ = nullptr;
 };
 
 // A font as CreateFontW takes it: `size` in points (negative: pixels) at `dpi`.

@@ -236,7 +236,13 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_SIZE:
-      if (!settling && wp != SIZE_MINIMIZED) {
+      // No minimise button, yet the system may minimise it (Win+D, a window manager): it comes
+      // back at once, since the program waits for it and nothing else would bring it up.
+      if (wp == SIZE_MINIMIZED) {
+        if (visible) PostMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        return 0;
+      }
+      if (!settling) {
         width = context.ToDesign(LOWORD(lp)) + kFrameWidth;
         height = context.ToDesign(HIWORD(lp)) + kFrameHeight;
         form.Settle();
@@ -470,11 +476,11 @@ void DialogForm::Close() {
 }
 
 void DialogForm::BringToFront() {
-  // Wherever the user left it: restored if minimised, then in front of everything else.
-  const HWND hwnd = dimpl_->window.hwnd();
-  if (hwnd == nullptr || !dimpl_->visible) return;
-  if (IsIconic(hwnd)) ShowWindow(hwnd, SW_RESTORE);
-  SetForegroundWindow(hwnd);
+  Impl& d = *dimpl_;
+  if (!d.visible || !d.hwnd()) return;
+  if (IsIconic(d.hwnd())) ShowWindow(d.hwnd(), SW_RESTORE);
+  SetForegroundWindow(d.hwnd());
+  BringWindowToTop(d.hwnd());
 }
 
 bool DialogForm::Visible() const {

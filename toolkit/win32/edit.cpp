@@ -4,7 +4,6 @@
 // Windows. The exit event is the focus moving to another control of the dialog.
 #include "toolkit/edit.h"
 
-#include "toolkit/win32/control_impl.h"
 #include "toolkit/win32/edit_wnd.h"
 #include "toolkit/win32/wide_string.h"
 
@@ -82,12 +81,13 @@ void Edit::SetText(const std::string& text) {
 }
 
 int Edit::WidthForText(const std::string& sample) const {
-  win32::DialogContext* dialog = impl().dialog;
-  if (dialog == nullptr) return 0;
-  // The text in the dialog's font, the sunken border (2 pixels each side), the field's own
-  // margins (about 2 pixels each side at 9 points) and a pixel for the caret.
-  constexpr int kBorders = 2 * 2 + 2 * 2 + 1;
-  return dialog->MeasureCaption(win32::Widen(sample)).cx + kBorders;
+  // In design pixels: the text in the dialog's face, the sunken edge (two pixels each side), the
+  // edit control's own margins (about a pixel each side at this size; a little more is kept for
+  // faces with wider side bearings) and a pixel for the caret.
+  constexpr int kEdges = 2 * 2, kMargins = 2 * 3, kCaret = 1;
+  const win32::DialogContext* d = impl().dialog;
+  const int text = d ? d->MeasureCaption(win32::Widen(sample)).cx : 0;
+  return text + kEdges + kMargins + kCaret;
 }
 
 std::size_t Edit::MaxLength() const {

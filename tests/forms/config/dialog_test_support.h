@@ -58,6 +58,12 @@ TitleBar DialogTitleBar(tk::DialogForm& form);
 void CloseFromWindowManager(tk::DialogForm& form);
 // Resizes it as a user dragging its border would, to a whole-window design size.
 void ResizeFromWindowManager(tk::DialogForm& form, int width, int height);
+// Minimises it as a window manager may do even without a minimise button, and tells whether it
+// is minimised.
+void MinimiseFromWindowManager(tk::DialogForm& form);
+bool DialogMinimised(tk::DialogForm& form);
+// Handles events until `done` holds, for three seconds at most; whether it came to hold.
+bool WaitUntil(const std::function<bool()>& done);
 // The smallest width and the largest height the window manager is allowed, design pixels.
 struct WindowLimits {
   int minWidth, maxHeight;
@@ -69,6 +75,14 @@ struct Extent {
 };
 Extent ScreenExtent();
 Extent DialogExtentOnScreen(tk::DialogForm& form);
+
+// The darkest pixel of a check box's caption, right of its check mark: its lightness, 0 to 255.
+int DarkestCaptionPixel(tk::Control& checkBox);
+// Where the text of an edit field starts on screen, in its own pixels, with the cursor put after
+// its last character (negative when the field had to scroll to show the cursor); and as it is,
+// without moving the cursor.
+int TextStartWithCursorAtEnd(tk::Control& edit);
+int TextStart(tk::Control& edit);
 
 // Whether the dialog's face has glyphs for every character of `utf8`.
 bool DialogFaceShows(tk::DialogForm& form, const std::string& utf8);

@@ -28,8 +28,8 @@
 namespace orvane::testing {
 
 namespace {
-std::unique_ptr<QApplication> app;
 std::unique_ptr<QTemporaryDir> qtSettings;
+std::unique_ptr<QApplication> app;
 
 QWidget* Window(tk::DialogForm& form) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -123,8 +123,8 @@ class QtFontPicker : public FontPickerWindow {
 };
 }  // namespace
 
-// Qt's offscreen platform (unless QT_QPA_PLATFORM names another), and Qt's own settings (what
-// its file dialog remembers) in a folder of the run, never the user's.
+// Qt's offscreen platform (unless QT_QPA_PLATFORM names another); Qt's own settings (what its
+// file dialog remembers) go to a folder of the run, never the user's.
 DialogTestPlatform::DialogTestPlatform(int& argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   qtSettings = std::make_unique<QTemporaryDir>();
@@ -210,6 +210,42 @@ void ResizeFromWindowManager(tk::DialogForm& form, int width, int height) {
   Window(form)->resize(width - tk::DialogForm::kFrameWidth, height - tk::DialogForm::kFrameHeight);
   // A window manager answers later; the test then finds out whether the size arrived.
   (void)QTest::qWaitFor([&] { return form.Width() == width; }, 3000);
+}
+
+void MinimiseFromWindowManager(tk::DialogForm& form) {
+  Window(form)->showMinimized();
+}
+
+bool DialogMinimised(tk::DialogForm& form) {
+  return Window(form)->isMinimized();
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+  return QTest::qWaitFor(done, 3000);
+}
+
+int DarkestCaptionPixel(tk::Control& checkBox) {
+  const QImage image = tk::WidgetOf(checkBox)->grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 24; x < image.width(); ++x)
+      darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+  return darkest;
+}
+
+int TextStartWithCursorAtEnd(tk::Control& edit) {
+  auto& line = *static_cast<QLineEdit*>(tk::WidgetOf(edit));
+  line.setCursorPosition(static_cast<int>(line.text().size()));
+  line.grab();  // a paint, where the field scrolls to its cursor
+  const QRect cursor = line.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  return cursor.center().x() - line.fontMetrics().horizontalAdvance(line.text());
+}
+
+int TextStart(tk::Control& edit) {
+  auto& line = *static_cast<QLineEdit*>(tk::WidgetOf(edit));
+  line.grab();
+  if (line.cursorPosition() != 0) return -1;  // the cursor marks the start only when it is there
+  return line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
 }
 
 WindowLimits DialogWindowLimits(tk::DialogForm& form) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -242,9 +243,24 @@ class Win32OpenPicker : public OpenPickerWindow {
     HWND box = GetDlgItem(d_, chx1);
     return box && IsWindowVisible(box);
   }
-  // The system's open dialog is used as it is, without a preview.
-  bool HasPreview() override { return false; }
-  bool PreviewShowsPicture() override { return false; }
+  bool HasPreview() override { return Preview() != nullptr; }
+  // The picture shows: the preview has pixels of the test's red picture.
+  bool PreviewShowsPicture() override {
+    HWND preview = Preview();
+    if (!preview) return false;
+    UpdateWindow(preview);
+    RECT r{};
+    GetClientRect(preview, &r);
+    HDC dc = GetDC(preview);
+    bool seen = false;
+    for (int y = r.top; y < r.bottom && !seen; ++y)
+      for (int x = r.left; x < r.right && !seen; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        seen = GetRValue(c) > 240 && GetGValue(c) < 16 && GetBValue(c) < 16;
+      }
+    ReleaseDC(preview, dc);
+    return seen;
+  }
   void Choose(const std::string& path) override {
     std::wstring name = Widen(path);
     for (wchar_t& c : name)
@@ -255,6 +271,20 @@ class Win32OpenPicker : public OpenPickerWindow {
   void Cancel() override { Press(d_, IDCANCEL); }
 
  private:
+  HWND Preview() {
+    struct Search {
+      HWND found;
+    } search{nullptr};
+    EnumChildWindows(
+        d_,
+        [](HWND h, LPARAM p) -> BOOL {
+          if (GetDlgCtrlID(h) != 1200) return TRUE;  // the preview of the hook template
+          reinterpret_cast<Search*>(p)->found = h;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
   void SetName(const std::wstring& name) {
     // The name field is an edit (edt1) or, in the explorer style, a combo box (cmb13).
     for (int id : {cmb13, edt1})
@@ -413,6 +443,58 @@ void ResizeFromWindowManager(tk::DialogForm& form, int width, int height) {
                Device(form, height - tk::DialogForm::kFrameHeight) + frame.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
+}
+
+void MinimiseFromWindowManager(tk::DialogForm& form) {
+  ShowWindow(DialogWindow(form), SW_MINIMIZE);
+}
+
+bool DialogMinimised(tk::DialogForm& form) {
+  return IsIconic(DialogWindow(form)) != FALSE;
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > 3000) return false;
+    Pump();
+    Sleep(10);
+  }
+  return true;
+}
+
+int DarkestCaptionPixel(tk::Control& checkBox) {
+  HWND h = tk::win32::HwndOf(checkBox);
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  RECT r{};
+  GetClientRect(h, &r);
+  const tk::win32::DialogContext* d = checkBox.impl().dialog;
+  HDC dc = GetDC(h);
+  int darkest = 255;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = d ? d->ToDevice(20) : 20; x < r.right; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (c == CLR_INVALID) continue;
+      const int hi = std::max({GetRValue(c), GetGValue(c), GetBValue(c)});
+      const int lo = std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+      darkest = std::min(darkest, (hi + lo) / 2);
+    }
+  ReleaseDC(h, dc);
+  return darkest;
+}
+
+int TextStartWithCursorAtEnd(tk::Control& edit) {
+  HWND h = tk::win32::HwndOf(edit);
+  const int end = GetWindowTextLengthW(h);
+  SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(end), end);
+  SendMessageW(h, EM_SCROLLCARET, 0, 0);
+  return TextStart(edit);
+}
+
+int TextStart(tk::Control& edit) {
+  HWND h = tk::win32::HwndOf(edit);
+  UpdateWindow(h);
+  return static_cast<short>(LOWORD(SendMessageW(h, EM_POSFROMCHAR, 0, 0)));
 }
 
 WindowLimits DialogWindowLimits(tk::DialogForm& form) {

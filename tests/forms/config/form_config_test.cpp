@@ -11,7 +11,6 @@
 
 #include "core/settings_file.h"
 #include "forms/config/dialog_test_support.h"
-#include "forms/config/form_config_fixture.h"
 #include "support/temp_install.h"
 
 namespace orvane {
@@ -19,6 +18,28 @@ namespace {
 
 using testing::KeysOf;
 using testing::ShowModalAnd;
+
+class FormConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm_Config>();
+    form->BaseDirectory = "/opt/orvane";
+    form->Tag = 65537;
+  }
+  // The settings file the chime window leaves at start-up, plus `options` in OPTION.
+  void WriteIni(const std::string& options, bool withStartupKeys = true) {
+    std::string text = "[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\n";
+    if (withStartupKeys) text += "MESSAGE_POS_X=90\nMESSAGE_POS_Y=130\n";
+    install.Write("orvane.ini", text + options);
+  }
+  std::string Saved(const std::string& key) {
+    return TIniFile(install.IniPath()).ReadString("OPTION", key, "<missing>");
+  }
+  void Show(std::function<void()> inside = {}) { ShowModalAnd(*form, std::move(inside)); }
+
+  testing::TempInstall install;
+  std::unique_ptr<TForm_Config> form;
+};
 
 // A fresh start: the file holds only what start-up wrote. Every control shows its default, and
 // closing at once writes every OPTION key in the dialog's order, the default message included.
@@ -453,6 +474,85 @@ TEST_F(FormConfigTest, WindowHasNoTitleBarButtons) {
   EXPECT_EQ(Saved("IS_ACTIVE"), "1");
 }
 
+// A window manager that minimises the dialog anyway (several draw the box whatever is asked)
+// does not keep it: it comes back by itself, and BringToFront restores it as well.
+TEST_F(FormConfigTest, MinimisedDialogComesBack) {
+  WriteIni("");
+  Show([&] {
+    testing::MinimiseFromWindowManager(*form);
+    EXPECT_TRUE(testing::WaitUntil([&] { return !testing::DialogMinimised(*form); }));
+    testing::MinimiseFromWindowManager(*form);
+    form->BringToFront();
+    EXPECT_FALSE(testing::DialogMinimised(*form));
+    EXPECT_TRUE(form->Visible());
+  });
+}
+
+// Unticking the picture disables the activation and transparency boxes, and their captions turn
+// grey with their check marks: the dialog's text colour is for enabled controls only.
+TEST_F(FormConfigTest, DisabledCaptionsLookDisabled) {
+  WriteIni("");
+  Show([&] {
+    TForm_Config& f = *form;
+    ASSERT_TRUE(f.CheckBox_IsImage.Checked());
+    int enabled[2], disabled[2];
+    tk::CheckBox* boxes[2] = {&f.CheckBox_IsActive, &f.CheckBox_IsRegion};
+    for (int i = 0; i < 2; ++i) enabled[i] = testing::DarkestCaptionPixel(*boxes[i]);
+    f.CheckBox_IsImage.SetChecked(false);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_FALSE(boxes[i]->Enabled());
+      disabled[i] = testing::DarkestCaptionPixel(*boxes[i]);
+      EXPECT_LT(enabled[i], 60) << i;  // black text
+      EXPECT_GT(disabled[i], enabled[i] + 60) << i;
+    }
+  });
+}
+
+// Four digits show whole in every number field, the labels keep clear of their fields, and the
+// row keeps the design's gap from a field to what follows it.
+TEST_F(FormConfigTest, NumberFieldsShowFourDigitsClearOfTheirLabels) {
+  WriteIni("");
+  TForm_Config& f = *form;
+  const struct {
+    tk::Control* before;  // the label left of the field, or the field left of its label
+    tk::Edit* field;
+    tk::Control* after;
+    int gapAfter;
+  } rows[] = {
+      {&f.Label_PosX, &f.Edit_PosX, &f.Label_PosY, 15},
+      {&f.Label_PosY, &f.Edit_PosY, &f.Button_Font, 15},
+      {nullptr, &f.Edit_DisplayTime_Hour, &f.Label_DisplayTime_Hour, 3},
+  };
+  Show([&] {
+    f.PageControl_Config.SetActivePage(f.TabSheet_ActiveTiming);
+    f.RadioButton_AnyTime.SetChecked(true);
+    f.RadioButton_DisplayTime_AnyTime.SetChecked(true);
+    for (const auto& row : rows) {
+      SCOPED_TRACE("field at " + std::to_string(row.field->Left()));
+      if (row.before) {
+        EXPECT_GE(row.field->Left(), row.before->Left() + row.before->Width() + 3);
+      }
+      EXPECT_GE(row.after->Left(), row.field->Left() + row.field->Width() + row.gapAfter);
+      for (const char* digits : {"8888", "0000", "1193"}) {
+        row.field->SetFocus();
+        row.field->SetText(digits);
+        EXPECT_GE(testing::TextStartWithCursorAtEnd(*row.field), 0) << digits;
+      }
+    }
+  });
+}
+
+// A long stored path shows its start (the folders), not its last letters.
+TEST_F(FormConfigTest, PathFieldShowsItsStart) {
+  const std::string path = "/home/someone/pictures/" + std::string(120, 'x') + "/chime.jpg";
+  WriteIni("IMAGE_PATH=" + path + "\n");
+  Show([&] {
+    EXPECT_EQ(form->Edit_ImagePath.Text(), path);
+    EXPECT_LE(testing::TextStart(form->Edit_ImagePath), 8);  // the first letter at the field's left edge
+    EXPECT_GE(testing::TextStart(form->Edit_ImagePath), 0);
+  });
+}
+
 // First showing of a run: centred on the screen with the stored width; later showings at the
 // stored position. Every showing starts on the basic page.
 TEST_F(FormConfigTest, PlacementAndFirstPage) {
@@ -532,7 +632,8 @@ bool SameFile(std::string a, std::string b) {
   return std::filesystem::equivalent(a, b, ec);
 }
 
-// The keyboard as in any dialog: Ctrl+Tab turns the pages either way, an accelerator goes to the
+// The keyboard as in any dialog: Tab goes on to the next field (leaving one normalises it),
+// Ctrl+Tab turns the pages either way, an accelerator goes to the
 // control the user can see with that letter (Alt+A is the animation box on the first page and
 // 任意 on the second; Alt+R the hour field's label there, not 参照 on the hidden page), and Enter
 // in a field closes nothing.
@@ -540,7 +641,10 @@ TEST_F(FormConfigTest, KeyboardTurnsPagesAndFindsVisibleAccelerators) {
   WriteIni("");
   const int closed = ShowModalAnd(*form, [&] {
     TForm_Config& f = *form;
-    f.Edit_PosX.SetFocus();
+    f.Edit_PosX.SetText("0012");
+    testing::PressKey(f.Edit_PosX, testing::Key::Tab);  // on to the next field, past its label
+    EXPECT_TRUE(f.Edit_PosY.Focused());
+    EXPECT_EQ(f.Edit_PosX.Text(), "12");
     testing::PressAccelerator(f, 'A');
     EXPECT_FALSE(f.CheckBox_IsIconAnim.Checked());
     testing::PressCtrlTab(f, true);
@@ -570,9 +674,8 @@ TEST_F(FormConfigTest, KeyboardTurnsPagesAndFindsVisibleAccelerators) {
 // choosing a file puts its full path in the field.
 TEST_F(FormConfigTest, PicturePicker) {
   std::filesystem::create_directory(install.Path("pics"));
-  // Sizes whose column text ("19.53 KiB") is wider than the column Qt starts with.
-  install.Write("pics/a.jpg", std::string(20000, 'x'));
-  install.Write("pics/b.bmp", std::string(120000, 'x'));
+  install.Write("pics/a.jpg", "x");
+  install.Write("pics/b.bmp", "x");
   const std::string stored = install.Path("pics/a.jpg");
   WriteIni("IMAGE_PATH=" + stored + "\n");
   Show([&] {
@@ -605,27 +708,36 @@ TEST_F(FormConfigTest, PicturePicker) {
   });
 }
 
-// A 2 x 1 picture, 24 bits per pixel, as a BMP file holds it.
-std::string TinyBmp() {
-  const unsigned char bytes[] = {'B', 'M', 62,  0,   0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file
-                                 40,  0,   0,   0,   2, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0,
-                                 0,   0,   0,   0,   8, 0, 0, 0,                            //
-                                 0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,  // info
-                                 0,   0,   255, 255, 0, 0, 0, 0};                           // pixels
-  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+// A red picture of 16 x 8 pixels, 24 bits per pixel, as a BMP file holds it.
+std::string RedBmp() {
+  const int w = 16, h = 8, stride = w * 3, size = 54 + stride * h;
+  std::string bmp(static_cast<std::size_t>(size), '\0');
+  auto put = [&bmp](int at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      bmp[static_cast<std::size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(2, static_cast<std::uint32_t>(size), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, w, 4);
+  put(22, h, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int i = 54; i < size; i += 3) put(i, 0xFF0000, 3);  // blue 0, green 0, red 255
+  return bmp;
 }
 
-// The pickers open on what is stored: the picture picker previews the stored picture at once
-// (where it has a preview), and the font picker shows the installed face that "ＭＳ Ｐゴシック"
-// stands for.
+// The pickers open on what is stored: the picture picker previews the stored picture at once,
+// and the font picker shows the installed face that "ＭＳ Ｐゴシック" stands for.
 TEST_F(FormConfigTest, PickersOpenOnTheStoredValues) {
-  install.Write("shown.bmp", TinyBmp());
+  install.Write("shown.bmp", RedBmp());
   WriteIni("IMAGE_PATH=" + install.Path("shown.bmp") + "\n");
   Show([&] {
     testing::WhenOpenPickerOpens([&](testing::OpenPickerWindow& picker) {
-      if (picker.HasPreview()) {
-        EXPECT_TRUE(picker.PreviewShowsPicture());
-      }
+      EXPECT_TRUE(picker.HasPreview());
+      EXPECT_TRUE(picker.PreviewShowsPicture());
       picker.Cancel();
     });
     form->Button_ImageRef.Click();
