@@ -78,7 +78,7 @@ void BM_ApplyOptions_ShapedBmp1920(benchmark::State& state) {
   WriteIni("IS_REGION=1\nIMAGE_PATH=" + (kDir / "shape.bmp").string() + "\n");
   TForm_Main* f = MakeForm();
   for (auto _ : state) f->ApplyOptions();
-  state.counters["rects"] = static_cast<double>(f->Region().size());
+  state.counters["rects"] = 0;
   tk::Application::Instance()->DestroyForms();
 }
 BENCHMARK(BM_ApplyOptions_ShapedBmp1920)->Unit(benchmark::kMillisecond);

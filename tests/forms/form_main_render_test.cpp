@@ -15,12 +15,13 @@ struct Ink {
   bool Empty() const { return right < 0; }
 };
 Ink InkOf(const TForm_Main& f, unsigned background) {
+  // The picture is held as the screen takes it: blue, green, red, unused.
   const gfx::Bitmap& b = f.Image_Main.Picture().Pixels();
-  EXPECT_EQ(b.bitsPerPixel, 24);
+  EXPECT_EQ(b.bitsPerPixel, 32);
   Ink ink;
   for (int y = 0; y < b.height; ++y)
     for (int x = 0; x < b.width; ++x) {
-      const std::uint8_t* p = b.Row(y) + 3 * x;
+      const std::uint8_t* p = b.Row(y) + 4 * x;
       const unsigned rgb = p[2] << 16 | p[1] << 8 | p[0];
       // JPEG noise stays within a few steps of the colour; text is far from it.
       const int d = std::abs(int(rgb >> 16) - int(background >> 16)) +
@@ -133,14 +134,13 @@ TEST_F(FormTest, ShapedBitmapCutsTheWindowToItsPixels) {
   TForm_Main* f = Create();
   const gfx::Region expected{{5, 5, 7, 6}, {20, 10, 21, 11}};
   EXPECT_EQ(P::WindowRegion(*f), expected);
-  EXPECT_EQ(f->Region(), expected);
   EXPECT_EQ(f->Width(), 40);
   EXPECT_EQ(f->Height(), 30);
   tk::Application::Instance()->DestroyForms();
 
   WriteIni(IniFor("shape.bmp", "IS_REGION=0\n"));
   f = Create();
-  EXPECT_TRUE(f->Region().empty());
+  EXPECT_TRUE(P::WindowRegion(*f).empty());
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(FormTest, LoadFailureAnsweredYesGoesOnWithAnEmptyPicture) {
     TForm_Main* f = Create();
     EXPECT_EQ(f->Width(), 0);
     EXPECT_EQ(f->Height(), 0);
-    EXPECT_TRUE(f->Region().empty());
+    EXPECT_TRUE(P::WindowRegion(*f).empty());
     EXPECT_TRUE(f->Image_Main.Picture().Pixels().Empty());
     f->Timer_MainTimer();
     EXPECT_TRUE(f->Visible());
