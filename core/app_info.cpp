@@ -2,16 +2,8 @@
 
 #include <cstdio>
 
-#include "core/process_env.h"
 
 namespace orvane {
-
-void LoadAppInfo(TAppInfo& info) {
-  info.BaseDir = processEnv().currentDirectory();
-  // The version is fixed when the program is built; there is no resource to read that could fail.
-  info.FileVersion = kBuildFileVersion;
-  info.LastVersion = 0;
-}
 
 std::string FormatVersionCaption(const TAppInfo& info, const std::string& title) {
   const unsigned major = info.FileVersion >> 16;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/ini_file.h"
+#include "core/platform.h"
 
 namespace orvane {
 
@@ -42,7 +43,7 @@ std::string NormaliseIntervalHourText(std::string_view text) {
 }
 
 PathParts SplitPicturePath(std::string_view path) {
-  const auto slash = path.rfind('/');
+  const auto slash = path.find_last_of(kPathSeparators);
   if (slash == std::string_view::npos) return {std::string(), std::string(path)};
   return {std::string(path.substr(0, slash + 1)), std::string(path.substr(slash + 1))};
 }
@@ -50,7 +51,7 @@ PathParts SplitPicturePath(std::string_view path) {
 bool IsJpegPath(std::string_view path) {
   const auto dot = path.rfind('.');
   if (dot == std::string_view::npos) return true;
-  if (path.find('/', dot) != std::string_view::npos) return true;  // the dot belongs to a folder
+  if (path.find_first_of(kPathSeparators, dot) != std::string_view::npos) return true;  // the dot belongs to a folder
   return path.substr(dot) != ".bmp";
 }
 

@@ -1,13 +1,11 @@
 #include "core/error_report.h"
 
-#include <locale.h>
-#include <time.h>
-#include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
+#include "core/file_io.h"
+#include "core/platform.h"
 #include "core/process_env.h"
+#include "core/text_encoding.h"
 
 namespace orvane {
 
@@ -17,13 +15,6 @@ int ConsoleBox(const std::string& message, const std::string& caption, int flags
   std::fprintf(stderr, "%s\n%s\n", caption.c_str(), message.c_str());
   // Without a GUI nobody can answer: take the box's default button.
   return flags == kBoxQuestion ? kIdNo : kIdOk;
-}
-
-std::tm RealLocalTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return t;
 }
 
 MessageBoxFn& BoxHandler() {
@@ -36,19 +27,6 @@ LocalTimeFn& TimeSource() {
   return source;
 }
 
-// The locale the user chose for dates and times, or empty when none is set.
-std::string UserTimeLocaleName() {
-  for (const char* var : {"LC_ALL", "LC_TIME", "LANG"}) {
-    const char* value = std::getenv(var);
-    if (value != nullptr && *value != '\0') {
-      const std::string name = value;
-      if (name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return {};
-      return name;
-    }
-  }
-  return {};
-}
-
 }  // namespace
 
 void SetMessageBoxHandler(MessageBoxFn handler) {
@@ -57,21 +35,6 @@ void SetMessageBoxHandler(MessageBoxFn handler) {
 
 void SetLocalTimeSource(LocalTimeFn source) {
   TimeSource() = source ? std::move(source) : RealLocalTime;
-}
-
-std::string FormatLogTimestamp(const std::tm& when) {
-  const bool midnight = when.tm_hour == 0 && when.tm_min == 0 && when.tm_sec == 0;
-  char buf[128];
-  std::size_t n = 0;
-  const std::string name = UserTimeLocaleName();
-  locale_t loc =
-      name.empty() ? static_cast<locale_t>(nullptr) : newlocale(LC_TIME_MASK, name.c_str(), nullptr);
-  if (loc != nullptr) {
-    n = strftime_l(buf, sizeof buf, midnight ? "%x" : "%x %X", &when, loc);
-    freelocale(loc);
-  }
-  if (n == 0) n = std::strftime(buf, sizeof buf, midnight ? "%Y/%m/%d" : "%Y/%m/%d %H:%M:%S", &when);
-  return std::string(buf, n);
 }
 
 int ReportErrorToFile(const std::string& file, const std::string& message, const std::string& caption,
@@ -98,12 +61,18 @@ int ReportError(const ErrorText& error) {
 }
 
 void AppendErrorLog(const std::string& file, const std::string& text) {
-  const std::string path = ExecutableDir() + file;
-  // Linux files end lines with LF, so the text goes out byte for byte.
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (f == nullptr) return;  // the box has been shown; an unwritable log is not reported again
-  if (std::fseek(f, 0, SEEK_END) == 0) std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  // Written as a text file of the platform: its own encoding and line ends (code page 932 and
+  // CR LF on Windows). An unwritable log is not reported: the box has been shown.
+  std::string bytes;
+  bytes.reserve(text.size() + 16);
+  for (const char c : ToNativeNarrow(text)) {
+    if (c == '\n') {
+      bytes += kLineEnd;
+    } else {
+      bytes += c;
+    }
+  }
+  AppendToFile(ExecutableDir() + file, bytes);
 }
 
 void LogErrorText(const std::string& text) {

@@ -18,9 +18,11 @@ void SetMessageBoxHandler(MessageBoxFn handler);
 // The local date and time at which a box was closed. Replaceable in tests.
 using LocalTimeFn = std::function<std::tm()>;
 void SetLocalTimeSource(LocalTimeFn source);  // an empty function restores the real clock
+std::tm RealLocalTime();
 
-// The record's date and time: the user's locale formats (LC_TIME), or "YYYY/MM/DD HH:MM:SS"
-// where none is set; the time is left out at exactly 00:00:00.
+// The record's date and time in the user's formats: the short date, then a blank and the long
+// time, which is left out at exactly 00:00:00. On Windows the formats of the user's locale; on
+// other systems those of LC_TIME, or "YYYY/MM/DD HH:MM:SS" where no locale is set.
 std::string FormatLogTimestamp(const std::tm& when);
 
 int ReportError(const std::string& message, const std::string& caption, int flags);

@@ -1,15 +1,10 @@
 #include "core/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 
+#include "core/file_io.h"
+#include "core/platform.h"
 #include "core/text_encoding.h"
 
 namespace orvane {
@@ -24,45 +19,21 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// The whole file, or nullopt when it exists but cannot be read (no permission, a folder, an I/O
-// error, or far too large to be a settings file). A missing file reads as empty.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::string();
-    return std::nullopt;
-  }
-  std::string bytes;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-      static_cast<std::size_t>(st.st_size) <= kMaxIniFileBytes) {
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-  }
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n == 0) break;
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > kMaxIniFileBytes) {
-      ::close(fd);
-      return std::nullopt;
+// A line break inside a value would end the line in the file and make the rest of the value a
+// line of its own (a key, even): each CR LF, CR or LF becomes one blank.
+std::string OneLine(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      out += ' ';
+    } else {
+      out += c;
     }
-    bytes.append(buf, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return bytes;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -104,14 +75,22 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
 }
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
-  auto read = ReadWholeFile(path_);
-  // A file that is there but cannot be read reads as empty, and is never overwritten by it.
-  unreadable_ = !read.has_value();
+  bool missing = false;
+  auto read = ReadWholeFile(path_, kMaxIniFileBytes, &missing);
+  // A file that is there but cannot be read (or is no file at all) reads as empty, and is never
+  // overwritten by it.
+  unreadable_ = !read.has_value() && !missing;
   std::string bytes = read ? std::move(*read) : std::string();
-  if (!IsValidUtf8(bytes)) {
-    // A file brought from Windows is in code page 932; anything that is neither is read as it
-    // stands, so that its bytes survive a rewrite.
-    if (auto converted = Cp932ToUtf8(bytes)) bytes = std::move(*converted);
+  // The encoding is decided here once, and a rewrite keeps it (see FileBytes): a file that reads
+  // as UTF-8 is UTF-8; any other is a Windows file in code page 932, where a byte that begins no
+  // character reads as U+FFFD. A file of ASCII alone, or none, takes the platform's own.
+  if (IsAscii(bytes)) {
+    encoding_ = kWindows ? Encoding::Cp932 : Encoding::Utf8;
+  } else if (IsValidUtf8(bytes)) {
+    encoding_ = Encoding::Utf8;
+  } else {
+    encoding_ = Encoding::Cp932;
+    bytes = Cp932ToUtf8Lenient(bytes);
   }
   LoadFromText(bytes);
 }
@@ -121,10 +100,12 @@ void TIniFile::LoadFromText(std::string_view text) {
   sectionIndex_.clear();
   Section* current = nullptr;
   while (!text.empty()) {
-    const auto nl = text.find('\n');
-    std::string_view line = text.substr(0, nl);
-    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // CR LF, LF and a lone CR each end a line, as Windows' text readers take them.
+    const auto end = text.find_first_of("\r\n");
+    std::string_view line = text.substr(0, end);
+    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    text.remove_prefix(next);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
       // A section named twice is one section: the later lines add to the first.
@@ -185,7 +166,8 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view rawValue) {
+  const std::string value = OneLine(rawValue);
   Section& s = SectionForWrite(section);
   const auto [it, added] = s.index.try_emplace(Lower(key), s.entries.size());
   if (added) {
@@ -222,31 +204,29 @@ std::string TIniFile::ToText() const {
   return out;
 }
 
-bool TIniFile::UpdateFile() const {
-  if (unreadable_) return false;
-  std::string target = path_;
-  struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists) {
-    // A file without write permission is write-protected for us, even where the user could
-    // replace it (root, or a writable folder): the rename below must not overrule it.
-    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
-    // Write through a link to the file it names, not over the link.
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
+std::string TIniFile::FileBytes() const {
+  std::string text = ToText();
+  if (encoding_ == Encoding::Cp932) {
+    // A character that code page 932 cannot hold would be lost: then the file becomes UTF-8,
+    // which holds every character and reads back the same.
+    if (auto cp932 = Utf8ToCp932(text)) text = std::move(*cp932);
+  }
+  if (kLineEnd == "\n") return text;
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') {
+      out += kLineEnd;
+    } else {
+      out += c;
     }
   }
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  const std::string text = ToText();
-  bool ok = WriteAll(fd, text) && ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  // Only a complete, flushed file replaces the old one.
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return out;
+}
+
+bool TIniFile::UpdateFile() const {
+  if (unreadable_) return false;
+  return ReplaceFileContent(path_, FileBytes());
 }
 
 }  // namespace orvane

@@ -18,6 +18,8 @@ struct ProcessEnv {
 
 // The process-wide instance; starts with the real services.
 ProcessEnv& processEnv();
+// The real services of this platform.
+ProcessEnv RealProcessEnv();
 // Puts the real services back (tests call this in their tear-down).
 void ResetProcessEnv();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/error_report.h"
+#include "core/file_io.h"
 #include "core/process_env.h"
 
 namespace orvane {
@@ -14,6 +15,10 @@ constexpr const char* kVersion = "VERSION";
 
 std::unique_ptr<TIniFile> OpenSettingsFile() {
   return std::make_unique<TIniFile>(SettingsFilePath());
+}
+
+void RemoveSettingsLeftovers() {
+  RemoveStaleCommitFiles(SettingsFilePath());
 }
 
 bool CommitSettingsFile(std::unique_ptr<TIniFile> ini) {

@@ -1,8 +1,6 @@
 #include "core/text_encoding.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 
 namespace orvane {
 
@@ -41,32 +39,49 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-std::optional<std::string> Cp932ToUtf8(std::string_view text) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string out;
-  out.resize(text.size() * 3 / 2 + 16);
-  char* in = const_cast<char*>(text.data());
-  std::size_t inLeft = text.size();
-  std::size_t done = 0;
-  bool ok = true;
-  while (inLeft > 0) {
-    char* dst = out.data() + done;
-    std::size_t outLeft = out.size() - done;
-    const std::size_t r = iconv(cd, &in, &inLeft, &dst, &outLeft);
-    done = out.size() - outLeft;
-    if (r != static_cast<std::size_t>(-1)) break;
-    if (errno == E2BIG) {
-      out.resize(out.size() * 2);
-      continue;
-    }
-    ok = false;  // EILSEQ or EINVAL: not code page 932
-    break;
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
   }
-  iconv_close(cd);
-  if (!ok) return std::nullopt;
-  out.resize(done);
+  return true;
+}
+
+std::string Cp932ToUtf8Lenient(std::string_view text) {
+  if (auto whole = Cp932ToUtf8(text)) return std::move(*whole);
+  // Character by character: a lead byte takes the byte after it along, anything else stands
+  // alone; what does not convert becomes U+FFFD.
+  std::string out;
+  out.reserve(text.size() * 3 / 2);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    out.append(text.substr(start, i - start));
+    if (i == text.size()) break;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const bool twoBytes = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+    const std::size_t len = twoBytes && i + 1 < text.size() ? 2 : 1;
+    if (auto one = Cp932ToUtf8(text.substr(i, len))) {
+      out += *one;
+      i += len;
+    } else {
+      out += "\xEF\xBF\xBD";
+      i += 1;
+    }
+  }
   return out;
+}
+
+std::string_view TruncateNative(std::string_view utf8, std::size_t maxBytes) {
+  std::size_t used = 0, end = 0;
+  while (end < utf8.size()) {
+    const std::size_t len = std::max<std::size_t>(1, SequenceLength(static_cast<unsigned char>(utf8[end])));
+    const std::size_t bytes = ToNativeNarrow(utf8.substr(end, len)).size();
+    if (used + bytes > maxBytes) break;
+    used += bytes;
+    end += len;
+  }
+  return utf8.substr(0, std::min(end, utf8.size()));
 }
 
 std::string_view TruncateUtf8(std::string_view text, std::size_t maxBytes) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include "core/file_io.h"
+
 namespace orvane::gfx {
 namespace {
 
@@ -50,7 +52,10 @@ bool MasksAreSound(std::uint32_t red, std::uint32_t green, std::uint32_t blue, i
 
 bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
   out = Bitmap{};
-  std::ifstream file(path, std::ios::binary);
+  // Only a file: a FIFO or a device in its place would block the reads below.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(FsPath(path), ec)) return Fail(out, error, "cannot open the file");
+  std::ifstream file(FsPath(path), std::ios::binary);
   if (!file) return Fail(out, error, "cannot open the file");
   file.seekg(0, std::ios::end);
   const std::streamoff end = file.tellg();

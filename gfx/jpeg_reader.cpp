@@ -3,10 +3,11 @@
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h expects FILE and size_t to be declared
 #include <cstring>
-#include <fstream>
 
 #include <jerror.h>
 #include <jpeglib.h>
+
+#include "core/file_io.h"
 
 #if !defined(JCS_EXTENSIONS)
 #error "libjpeg-turbo's colour space extensions (JCS_EXT_BGR) are needed"
@@ -155,19 +156,12 @@ bool DecodeJpeg(std::span<const std::uint8_t> data, Bitmap& out, std::string* er
 
 bool LoadJpegFile(const std::string& path, JpegPicture& out, std::string* error) {
   out = JpegPicture{};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Fail(error, "cannot open the file");
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  file.seekg(0, std::ios::beg);
-  if (size < 0 || !file) return Fail(error, "cannot read the file");
-  if (static_cast<std::uint64_t>(size) > kMaxJpegFileBytes) return Fail(error, "the file is too large");
+  // A missing file, one too large, or no file at all (a FIFO, a device) fails here.
+  auto bytes = ReadWholeFile(path, kMaxJpegFileBytes);
+  if (!bytes) return Fail(error, "cannot read the file, or it is too large");
 
   JpegPicture picture;
-  picture.data.resize(static_cast<std::size_t>(size));
-  if (!file.read(reinterpret_cast<char*>(picture.data.data()), size)) {
-    return Fail(error, "cannot read the file");
-  }
+  picture.data.assign(bytes->begin(), bytes->end());
   if (!ReadJpegSize(picture.data, picture.width, picture.height, error)) return false;
   out = std::move(picture);
   return true;

@@ -17,6 +17,9 @@ packages=(
   libxcb-damage0-dev valgrind
   # dates in error.txt follow the user's locale; the tests check a Japanese one
   locales
+  # the Windows program: cross-compilers, the source of libjpeg-turbo built for it, Wine to test
+  # it, zip to pack it
+  mingw-w64 nasm dpkg-dev wine wine64 zip
 )
 
 missing=()

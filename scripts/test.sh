@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything twice — optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer —
 # and runs every test in both builds: unit, form and end-to-end tests (the last on a virtual
-# X display of their own). Exits non-zero when anything fails.
+# X display of their own). Then cross-builds the Windows program and runs its tests under Wine.
+# Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,4 +19,13 @@ for preset in default sanitize; do
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset "$preset" -j "$jobs" || status=1
 done
+
+echo "=== build: windows"
+bash scripts/build-jpeg-win.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+echo "=== test: windows (under Wine)"
+# Boot the build's Wine prefix once, before ctest asks the test programs for their tests.
+(source tests/wine/wine-env.sh && wine_prefix_ready "$PWD/build/windows/wine/prefix")
+ctest --preset windows -j "$jobs" || status=1
 exit $status

@@ -66,6 +66,8 @@ void TForm_Main::FormCreate() {
     app->SetTitle(Caption());
   }
   SetCaption(FormatVersionCaption(AppInfo, Caption()));
+  // This is the one running instance: nobody else can be writing the settings file now.
+  RemoveSettingsLeftovers();
   TakeIconFrames();
   UpdateTrayIcon(tk::TrayMessage::Add);
   ApplyOptions();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/platform.h"
 #include "core/process_env.h"
 #include "support/temp_install.h"
 
@@ -30,6 +31,8 @@ TEST(FormatVersionCaption, MinorShowsTwoDigitsBelowHundred) {
 TEST(LoadAppInfo, TakesTheCurrentDirectoryAndTheBuildVersion) {
   testing::TempInstall install;
   processEnv().currentDirectory = [] { return std::string("/home/user/work"); };
+  // On Windows the version comes from the running executable's resource.
+  processEnv().executablePath = RealProcessEnv().executablePath;
   TAppInfo info;
   info.LastVersion = 12345;
   LoadAppInfo(info);
@@ -40,18 +43,21 @@ TEST(LoadAppInfo, TakesTheCurrentDirectoryAndTheBuildVersion) {
 }
 
 TEST(LoadAppInfo, RealCurrentDirectoryOfAnyLength) {
-  // A folder path far beyond 260 bytes is read whole.
+  // A folder path far beyond 260 bytes is read whole (Windows itself takes no current folder
+  // that long: there the path stays just within its limit).
   testing::TempInstall install;
   ResetProcessEnv();
   std::string deep = install.Dir();
-  while (deep.size() < 1200) deep += "/" + std::string(100, 'd');
+  const std::size_t length = kWindows ? 240 : 1200;
+  while (deep.size() + 21 < length) deep += "/" + std::string(20, 'd');
   std::filesystem::create_directories(deep);
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(deep);
   TAppInfo info;
   LoadAppInfo(info);
   std::filesystem::current_path(old);
-  EXPECT_EQ(GetBaseDir(info), deep);
+  EXPECT_TRUE(std::filesystem::equivalent(GetBaseDir(info), deep)) << GetBaseDir(info);
+  EXPECT_EQ(GetBaseDir(info).size(), deep.size());
 }
 
 TEST(SettingsFilePath, ReplacesTheExtensionBesideTheExecutable) {

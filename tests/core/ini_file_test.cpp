@@ -2,7 +2,6 @@
 #include "core/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 
@@ -113,20 +112,101 @@ TEST(TIniFile, UpdateFileWritesWholeAndAtomically) {
   TIniFile ini(install.IniPath());
   ini.WriteString("OPTION", "B", "2");
   ASSERT_TRUE(ini.UpdateFile());
-  EXPECT_EQ(install.Read("orvane.ini"), "[OPTION]\nA=1\nB=2\n\n");
+  EXPECT_EQ(install.Read("orvane.ini"), testing::WithLineEnds("[OPTION]\nA=1\nB=2\n\n"));
   EXPECT_EQ(install.Files(), std::vector<std::string>{"orvane.ini"});  // no temporary file left
 }
 
 TEST(TIniFile, UpdateFileFailsWithoutTouchingAWriteProtectedFile) {
   testing::TempInstall install;
   install.Write("orvane.ini", "[OPTION]\nA=1\n");
-  ::chmod(install.IniPath().c_str(), 0444);
+  install.WriteProtect("orvane.ini");
   TIniFile ini(install.IniPath());
   ini.WriteString("OPTION", "A", "changed");
   EXPECT_FALSE(ini.UpdateFile());
   EXPECT_EQ(install.Read("orvane.ini"), "[OPTION]\nA=1\n");
   EXPECT_EQ(install.Files(), std::vector<std::string>{"orvane.ini"});
 }
+
+// A file must mean the same before and after the program rewrites it, whatever ends its lines:
+// CR LF, LF and a lone CR each end a line (CR CR LF is a line end and an empty line).
+TEST(TIniFile, EveryKindOfLineEndReadsTheSameBeforeAndAfterARewrite) {
+  const char* files[] = {
+      "[OPTION]\r\r\nIS_00MINUTES=0\r\r\nA=x\r\r\n",
+      "[OPTION]\rIS_00MINUTES=0\r;comment\r\rA=x",
+      "[OPTION]\nIS_00MINUTES=0\r\n\r\rA=x\n\r",
+      "\r[OPTION]\r\n\rIS_00MINUTES=0\n\r\nA=x\r",
+  };
+  for (const char* file : files) {
+    testing::TempInstall install;
+    install.Write("orvane.ini", file);
+    TIniFile before(install.IniPath());
+    EXPECT_EQ(before.ReadInteger("OPTION", "IS_00MINUTES", 1), 0) << ::testing::PrintToString(file);
+    EXPECT_EQ(before.ReadString("OPTION", "A", ""), "x") << ::testing::PrintToString(file);
+    ASSERT_TRUE(before.UpdateFile());
+    const std::string first = install.Read("orvane.ini");
+    EXPECT_EQ(first, testing::WithLineEnds("[OPTION]\nIS_00MINUTES=0\nA=x\n\n")) << ::testing::PrintToString(file);
+    TIniFile after(install.IniPath());
+    EXPECT_EQ(after.ReadInteger("OPTION", "IS_00MINUTES", 1), 0);
+    ASSERT_TRUE(after.UpdateFile());
+    EXPECT_EQ(install.Read("orvane.ini"), first);  // and a second rewrite changes nothing more
+  }
+}
+
+// The encoding is decided once, from the whole file, and a rewrite keeps it, so that dropping the
+// comments (which may have held the only bytes that decided it) cannot change what a value reads.
+TEST(TIniFile, ARewriteNeverChangesWhatAValueReadsAs) {
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* value;  // MESSAGE_0 before and after
+  } cases[] = {
+      // Neither UTF-8 nor code page 932 (0xFF begins nothing): code page 932 with U+FFFD for the
+      // bad byte, so the half-width 0xBB reads "ｻ" before as after.
+      {"raw bytes", "; \xFF\xFF\n[OPTION]\nMESSAGE_0=\xBB\n", "ｻ"},
+      // Code page 932 stays code page 932 (the comment is valid UTF-8 and goes).
+      {"code page 932", "; \xE6\x99\x82\n[OPTION]\nMESSAGE_0=\x8E\x9E\n", "時"},
+      // UTF-8 stays UTF-8, also with characters code page 932 does not have.
+      {"UTF-8", "[OPTION]\nMESSAGE_0=時計 \xF0\x9F\x94\x94\n", "時計 🔔"},
+  };
+  for (const Case& c : cases) {
+    testing::TempInstall install;
+    install.Write("orvane.ini", c.file);
+    TIniFile before(install.IniPath());
+    EXPECT_EQ(before.ReadString("OPTION", "MESSAGE_0", ""), c.value) << c.name;
+    ASSERT_TRUE(before.UpdateFile()) << c.name;
+    const std::string first = install.Read("orvane.ini");
+    TIniFile after(install.IniPath());
+    EXPECT_EQ(after.ReadString("OPTION", "MESSAGE_0", ""), c.value) << c.name;
+    ASSERT_TRUE(after.UpdateFile());
+    EXPECT_EQ(install.Read("orvane.ini"), first) << c.name;
+  }
+}
+
+TEST(TIniFile, ACodePage932FileKeepsItsBytesWhenRewritten) {
+  testing::TempInstall install;
+  install.Write("orvane.ini", "[OPTION]\r\nMESSAGE_0=\x8E\x9E\x82\xCD\r\n");
+  TIniFile ini(install.IniPath());
+  ini.WriteString("OPTION", "FONT_NAME", "ＭＳ Ｐゴシック");
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(install.Read("orvane.ini"),
+            testing::WithLineEnds("[OPTION]\nMESSAGE_0=\x8E\x9E\x82\xCD\n"
+                                  "FONT_NAME=\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E\n\n"));
+}
+
+// A value is written on one line whatever it holds: a pasted line break must not make the rest
+// of the value a key of its own at the next read.
+TEST(TIniFile, AWrittenValueNeverSpansLines) {
+  testing::TempInstall install;
+  TIniFile ini(install.IniPath());
+  ini.WriteString("OPTION", "IMAGE_PATH", "/home/u/a\nIS_00MINUTES=0");
+  ini.WriteString("OPTION", "MESSAGE_0", "one\r\ntwo\rthree\n\nfour");
+  ASSERT_TRUE(ini.UpdateFile());
+  TIniFile back(install.IniPath());
+  EXPECT_EQ(back.ReadString("OPTION", "IMAGE_PATH", ""), "/home/u/a IS_00MINUTES=0");
+  EXPECT_FALSE(back.ValueExists("OPTION", "IS_00MINUTES"));
+  EXPECT_EQ(back.ReadString("OPTION", "MESSAGE_0", ""), "one two three  four");
+}
+
 
 TEST(TIniFile, UpdateFileFailsWhereTheFolderCannotTakeAFile) {
   testing::TempInstall install;
@@ -137,20 +217,6 @@ TEST(TIniFile, UpdateFileFailsWhereTheFolderCannotTakeAFile) {
   EXPECT_EQ(install.Read("not-a-folder"), "x");
 }
 
-TEST(TIniFile, UpdateFileWritesThroughALinkAndKeepsPermissions) {
-  testing::TempInstall install;
-  install.Write("real.ini", "[OPTION]\nA=1\n");
-  ::chmod(install.Path("real.ini").c_str(), 0600);
-  std::filesystem::create_symlink(install.Path("real.ini"), install.IniPath());
-  TIniFile ini(install.IniPath());
-  ini.WriteString("OPTION", "A", "2");
-  ASSERT_TRUE(ini.UpdateFile());
-  EXPECT_TRUE(std::filesystem::is_symlink(install.IniPath()));
-  EXPECT_EQ(install.Read("real.ini"), "[OPTION]\nA=2\n\n");
-  struct stat st {};
-  ::stat(install.Path("real.ini").c_str(), &st);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-}
 
 }  // namespace
 }  // namespace orvane

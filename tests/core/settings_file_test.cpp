@@ -2,7 +2,6 @@
 #include "core/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "support/temp_install.h"
 
@@ -28,7 +27,7 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, NoFileGivesEveryDefault) {
   const TChimeOptions o = Load("");
-  EXPECT_EQ(o.ImagePath, "/home/u/image/p-goods1.jpg");
+  EXPECT_EQ(o.ImagePath, kWindows ? "/home/u\\image\\p-goods1.jpg" : "/home/u/image/p-goods1.jpg");
   EXPECT_EQ(o.MessageText, "時は満ちたり・・・");
   EXPECT_EQ(o.MessagePosX, 0);
   EXPECT_EQ(o.MessagePosY, 0);
@@ -122,21 +121,21 @@ TEST_F(SettingsFileTest, FirstSaveCreatesTheFileInItsOrder) {
   o.MessagePosY = 130;
   EXPECT_TRUE(SaveWindowState(o, info));
   EXPECT_EQ(install.Read("orvane.ini"),
-            "[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\nMESSAGE_POS_X=90\nMESSAGE_POS_Y=130\n\n");
+            testing::WithLineEnds("[VERSION]\nLAST_VERSION=131073\n\n[OPTION]\nMESSAGE_POS_X=90\nMESSAGE_POS_Y=130\n\n"));
   EXPECT_TRUE(install.boxes.empty());
 }
 
 TEST_F(SettingsFileTest, SaveKeepsKeysAndLosesOnlyComments) {
   TChimeOptions o = Load("; mine\n[OPTION]\nMESSAGE_POS_X=1\nIS_IMAGE=0\n");
   EXPECT_TRUE(SaveWindowState(o, info));
-  EXPECT_EQ(install.Read("orvane.ini"),
-            "[OPTION]\nMESSAGE_POS_X=1\nIS_IMAGE=0\nMESSAGE_POS_Y=0\n\n[VERSION]\nLAST_VERSION=131073\n\n");
+  EXPECT_EQ(install.Read("orvane.ini"), testing::WithLineEnds("[OPTION]\nMESSAGE_POS_X=1\nIS_IMAGE=0\nMESSAGE_POS_Y=0\n\n"
+                                                              "[VERSION]\nLAST_VERSION=131073\n\n"));
 }
 
 TEST_F(SettingsFileTest, UnwritableFileShowsBcb001AndStaysAsItWas) {
   const std::string before = "[OPTION]\nMESSAGE_POS_X=1\n";
   TChimeOptions o = Load(before);
-  ::chmod(install.IniPath().c_str(), 0444);
+  install.WriteProtect("orvane.ini");
   EXPECT_FALSE(SaveWindowState(o, info));
   ASSERT_EQ(install.boxes.size(), 1u);
   EXPECT_EQ(install.boxes[0].caption, "UpdateFile エラー（エラーコード：BCB-001）");

@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
+#include "core/file_io.h"
+#include "gfx/bmp_reader.h"
 #include "tests/gfx/temp_file.h"
 
 namespace orvane::gfx {
@@ -205,6 +209,27 @@ TEST(LoadJpegFile, ReadsFileAndHeaderThenDecodesLater) {
   EXPECT_TRUE(picture.Empty());
   EXPECT_TRUE(picture.data.empty());
   EXPECT_FALSE(LoadJpegFile(testing::TempDir() + "orvane_no_such_file.jpg", picture, &error));
+}
+
+// Picture paths are UTF-8 everywhere: a Japanese folder and file name reach the file (on Windows
+// through UTF-16, never through the ANSI code page); a folder in a picture's place fails at once.
+TEST(LoadJpegFile, JapaneseNamesReachTheFile) {
+  const std::vector<std::uint8_t> data = Encode(Kind::kRgb);
+  const std::string dir = testing::TempDir() + "orvane_画像_" + std::to_string(std::random_device{}());
+  ASSERT_TRUE(std::filesystem::create_directory(FsPath(dir)));
+  const std::string path = dir + "/夜明けの鐘.jpg";
+  {
+    std::ofstream out(FsPath(path), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  }
+  JpegPicture picture;
+  std::string error;
+  EXPECT_TRUE(LoadJpegFile(path, picture, &error)) << error;
+  EXPECT_EQ(picture.width, kSize);
+  Bitmap bitmap;
+  EXPECT_FALSE(LoadJpegFile(dir, picture, &error));
+  EXPECT_FALSE(LoadBmpFile(dir, bitmap, &error));
+  std::filesystem::remove_all(FsPath(dir));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "core/app_info.h"
+#include "core/process_env.h"
+
+namespace orvane {
+
+void LoadAppInfo(TAppInfo& info) {
+  info.BaseDir = processEnv().currentDirectory();
+  // The version is fixed when the program is built; there is no resource to read that could fail.
+  info.FileVersion = kBuildFileVersion;
+  info.LastVersion = 0;
+}
+
+}  // namespace orvane

@@ -1,0 +1,38 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "core/process_env.h"
+
+namespace orvane {
+
+namespace {
+
+std::string RealExecutablePath() {
+  std::vector<char> buf(256);
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < buf.size()) return std::string(buf.data(), static_cast<std::size_t>(n));
+    buf.resize(buf.size() * 2);  // the path filled the buffer: it may have been cut
+  }
+}
+
+std::string RealCurrentDirectory() {
+  // Any length: grow the buffer until the whole path fits.
+  std::vector<char> buf(260);
+  for (;;) {
+    if (::getcwd(buf.data(), buf.size()) != nullptr) return std::string(buf.data());
+    if (errno != ERANGE) return {};
+    buf.resize(buf.size() * 2);
+  }
+}
+
+}  // namespace
+
+ProcessEnv RealProcessEnv() {
+  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}};
+}
+
+}  // namespace orvane
