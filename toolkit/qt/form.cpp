@@ -14,6 +14,7 @@
 #include <xcb/shape.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <algorithm>
@@ -145,7 +146,8 @@ class KeepOnTop final : public QAbstractNativeEventFilter {
       default:
         break;
     }
-    if (managed) {
+    // While one of our menus is open (it may be the chime's own), the menu stays on top.
+    if (managed && !QApplication::activePopupWidget()) {
       if (xcb_connection_t* c = x11::Connection()) Raise(c);
     }
     return false;  // Qt sees every event as before
