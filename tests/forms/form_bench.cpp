@@ -172,20 +172,33 @@ void BM_SetRegion_Noise(benchmark::State& state) {
 }
 BENCHMARK(BM_SetRegion_Noise)->Unit(benchmark::kMillisecond);
 
-// The reference: the same rectangles in plain xcb, banded, bounding shape only, 32,765 to a request,
-// one check at the end.
+// The reference: the noise picture's runs as rectangles one pixel high (banded by nature, and made here,
+// not by the region builder under test), sent in plain xcb: bounding shape only, 32,765 to a request,
+// one check at the end. (QWidget::setMask is no reference: it sends a shape this large as one big
+// request, which the server takes as an empty shape.)
 void BM_Xcb_ShapeBandedOneCheck_Noise(benchmark::State& state) {
   auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x) return state.SkipWithError("needs an X display");
   xcb_connection_t* c = x->connection();
-  const gfx::Region& region = NoiseRegion();
   std::vector<xcb_rectangle_t> rects;
-  for (const gfx::Rect& r : region)
-    rects.push_back({static_cast<int16_t>(r.left), static_cast<int16_t>(r.top),
-                     static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top)});
+  std::mt19937 random(1);
+  for (int y = 0; y < 1080; ++y) {
+    int start = -1;
+    for (int x0 = 0; x0 <= 1920; ++x0) {
+      // The same pixels as NoiseRegion's picture: pixel (0, 0) is the key.
+      const bool opaque = x0 < 1920 && (random() & 1) && !(x0 == 0 && y == 0);
+      if (opaque && start < 0) start = x0;
+      if (!opaque && start >= 0) {
+        rects.push_back(
+            {static_cast<int16_t>(start), static_cast<int16_t>(y), static_cast<uint16_t>(x0 - start), 1});
+        start = -1;
+      }
+    }
+  }
   QWidget w;
   w.resize(1920, 1080);
   const auto window = static_cast<xcb_window_t>(w.winId());
+  state.counters["rects"] = static_cast<double>(rects.size());
   for (auto _ : state) {
     xcb_void_cookie_t last{};
     for (std::size_t start = 0; start < rects.size(); start += 32765) {
@@ -198,26 +211,6 @@ void BM_Xcb_ShapeBandedOneCheck_Noise(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Xcb_ShapeBandedOneCheck_Noise)->Unit(benchmark::kMillisecond);
-
-// Plain Qt: the same rectangles as a QRegion mask, then a round trip.
-void BM_Qt_SetMask_Noise(benchmark::State& state) {
-  if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-    return state.SkipWithError("needs an X display");
-  const gfx::Region& region = NoiseRegion();
-  std::vector<QRect> rects;
-  for (const gfx::Rect& r : region) rects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  QRegion mask;
-  mask.setRects(rects.data(), static_cast<int>(rects.size()));
-  QWidget w;
-  w.resize(1920, 1080);
-  w.winId();
-  for (auto _ : state) {
-    w.clearMask();
-    w.setMask(mask);
-    Sync();
-  }
-}
-BENCHMARK(BM_Qt_SetMask_Noise)->Unit(benchmark::kMillisecond);
 
 // The newest window with the title: an earlier run's form may still be on the list.
 QWindow* WindowTitled(const QString& title) {
