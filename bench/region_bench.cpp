@@ -1,12 +1,19 @@
 // The window region of a full-screen 1920 x 1080 picture, three kinds: a disc (few runs), random noise
 // (about 500,000 runs) and a checkerboard of single pixels (about 1,000,000 runs), built by
-// CreateRegionFromBitmap beside a naive region union that adds each run to the growing result the way a
-// general region library does.
+// CreateRegionFromBitmap beside three baselines:
+//   - one read pass over the pixels (the floor: any region builder reads every pixel once);
+//   - a plain per-pixel scan handing its runs to QRegion::setRects (what a Qt program would write);
+//   - a naive region union that adds each run to the growing result the way a general region library
+//     does one rectangle at a time (quadratic; stopped after a time budget and estimated).
 #include <benchmark/benchmark.h>
+
+#include <QRect>
+#include <QRegion>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -91,6 +98,38 @@ void UniteNaively(std::vector<Rect>& result, const Rect& added) {
   result.insert(result.end(), pieces.begin(), pieces.end());
 }
 
+// The floor: every byte of the pixels read once, eight at a time.
+void BM_ReadPass(benchmark::State& state) {
+  const Bitmap bitmap = Make(static_cast<Picture>(state.range(0)));
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    const std::size_t words = bitmap.pixels.size() / sizeof sum;
+    for (std::size_t i = 0; i < words; ++i) {
+      std::uint64_t word;
+      std::memcpy(&word, bitmap.pixels.data() + i * sizeof word, sizeof word);
+      sum ^= word;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+// What a plain Qt program does: scan for runs, pixel by pixel, and give them to QRegion in one call.
+void BM_ScanAndQRegionSetRects(benchmark::State& state) {
+  const Bitmap bitmap = Make(static_cast<Picture>(state.range(0)));
+  int rects = 0;
+  for (auto _ : state) {
+    const Region runs = Runs(bitmap);
+    std::vector<QRect> qrects;
+    qrects.reserve(runs.size());
+    for (const Rect& r : runs) qrects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    QRegion region;
+    region.setRects(qrects.data(), static_cast<int>(qrects.size()));
+    rects = region.rectCount();
+    benchmark::DoNotOptimize(rects);
+  }
+  state.counters["rects"] = rects;
+}
+
 void BM_CreateRegionFromBitmap(benchmark::State& state) {
   Bitmap bitmap = Make(static_cast<Picture>(state.range(0)));
   std::size_t rects = 0;
@@ -133,7 +172,9 @@ void Pictures(benchmark::internal::Benchmark* b) {
   b->ArgName("picture")->Arg(kDisc)->Arg(kNoise)->Arg(kChecker)->Unit(benchmark::kMillisecond);
 }
 
+BENCHMARK(BM_ReadPass)->Apply(Pictures);
 BENCHMARK(BM_CreateRegionFromBitmap)->Apply(Pictures);
+BENCHMARK(BM_ScanAndQRegionSetRects)->Apply(Pictures);
 BENCHMARK(BM_NaiveUnion)->Apply(Pictures)->Iterations(1);
 
 }  // namespace

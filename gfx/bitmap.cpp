@@ -1,5 +1,7 @@
 #include "gfx/bitmap.h"
 
+#include <algorithm>
+
 namespace orvane::gfx {
 
 bool IsSupportedDepth(int bitsPerPixel) {
@@ -31,6 +33,12 @@ bool Bitmap::HasValidLayout() const {
 }
 
 Bitmap Bitmap::Make(int width, int height, int bitsPerPixel) {
+  Bitmap bitmap = MakeUninitialized(width, height, bitsPerPixel);
+  std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), std::uint8_t{0});
+  return bitmap;
+}
+
+Bitmap Bitmap::MakeUninitialized(int width, int height, int bitsPerPixel) {
   Bitmap bitmap;
   bitmap.bitsPerPixel = bitsPerPixel;
   if (width <= 0 || height <= 0 || !IsSupportedDepth(bitsPerPixel) ||
@@ -40,7 +48,7 @@ Bitmap Bitmap::Make(int width, int height, int bitsPerPixel) {
   bitmap.width = width;
   bitmap.height = height;
   bitmap.stride = StrideFor(width, bitsPerPixel);
-  bitmap.pixels.assign(bitmap.stride * static_cast<std::size_t>(height), 0);
+  bitmap.pixels.resize(bitmap.stride * static_cast<std::size_t>(height));
   if (bitsPerPixel <= 8) bitmap.palette.assign(std::size_t{1} << bitsPerPixel, 0);
   return bitmap;
 }

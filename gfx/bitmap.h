@@ -3,9 +3,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvane::gfx {
+
+// An allocator whose new elements are left uninitialised by resize(): a reader or converter that writes
+// every byte of a picture does not pay for zero-filling megabytes first. assign(n, 0) still fills.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using PixelBuffer = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
 
 // Pictures with more pixels are refused when loaded: 100 megapixels already take 300 MB at 24 bits per
 // pixel, and no chime picture needs more. Refusing early turns a hostile or broken header into a plain load
@@ -23,8 +48,8 @@ struct Bitmap {
   std::vector<std::uint32_t> palette;
   // Channel masks of 16- and 32-bit pixels (BI_BITFIELDS); zero means the default layout.
   std::uint32_t redMask = 0, greenMask = 0, blueMask = 0;
-  std::size_t stride = 0;            // bytes per row
-  std::vector<std::uint8_t> pixels;  // height * stride bytes, row 0 first
+  std::size_t stride = 0;  // bytes per row
+  PixelBuffer pixels;      // height * stride bytes, row 0 first
 
   bool Empty() const { return width <= 0 || height <= 0; }
   std::uint8_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * stride; }
@@ -43,6 +68,8 @@ struct Bitmap {
   // 2^bitsPerPixel black entries. A size of 0, an unsupported depth or more than kMaxPixels pixels give
   // the empty bitmap.
   static Bitmap Make(int width, int height, int bitsPerPixel);
+  // The same, but the pixel bytes are left for the caller to write, every one of them.
+  static Bitmap MakeUninitialized(int width, int height, int bitsPerPixel);
 };
 
 // 1, 4, 8, 16, 24 or 32: the depths a bitmap can hold.

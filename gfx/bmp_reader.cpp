@@ -134,7 +134,7 @@ bool LoadBmpFile(const std::string& path, Bitmap& out, std::string* error) {
     return Fail(out, error, "the pixels are cut short");
   }
 
-  out = Bitmap::Make(w, h, depth);
+  out = Bitmap::MakeUninitialized(w, h, depth);  // the file's rows, padding included, fill every byte
   for (std::uint64_t i = 0; i < paletteSize; ++i) {
     const std::uint8_t* entry = p + headerEnd + i * paletteEntry;
     out.palette[i] = entry[0] | entry[1] << 8 | entry[2] << 16;  // blue, green, red

@@ -143,4 +143,24 @@ int ConvertToComparableFormat(Bitmap& bitmap) {
   return ConvertToBgr24(bitmap) ? 24 : 0;
 }
 
+bool ConvertToBgrx32(Bitmap& bitmap) {
+  if (!bitmap.HasValidLayout()) return false;
+  if (bitmap.bitsPerPixel == 32 && bitmap.redMask == 0 && bitmap.greenMask == 0 && bitmap.blueMask == 0) return true;
+  Bitmap bgr = bitmap;
+  if (!ConvertToBgr24(bgr)) return false;
+  Bitmap out = Bitmap::MakeUninitialized(bgr.width, bgr.height, 32);
+  for (int y = 0; y < bgr.height; ++y) {
+    const std::uint8_t* from = bgr.Row(y);
+    std::uint8_t* to = out.Row(y);
+    for (int x = 0; x < bgr.width; ++x, from += 3, to += 4) {
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+      to[3] = 0;
+    }
+  }
+  bitmap = std::move(out);
+  return true;
+}
+
 }  // namespace orvane::gfx

@@ -19,6 +19,11 @@ bool ConvertToIndexed8(Bitmap& bitmap);
 // A 24-bit bitmap is left alone. Returns false, changing nothing, for a bitmap whose layout is not valid.
 bool ConvertToBgr24(Bitmap& bitmap);
 
+// Brings a bitmap of any depth to the layout screens take: 32 bits per pixel, blue, green, red and an
+// unused byte (0). A 32-bit bitmap without masks is already in it and is left alone. Returns false,
+// changing nothing, for a bitmap whose layout is not valid.
+bool ConvertToBgrx32(Bitmap& bitmap);
+
 // The two formats whose pixels the window region compares: 1, 4 and 8 bits become 8 (palette indices),
 // 16, 24 and 32 bits become 24. Returns the depth the bitmap now has, or 0 when its layout is not valid
 // (the bitmap is left as it was).

@@ -19,8 +19,9 @@ using Region = std::vector<Rect>;
 // Brings `bitmap` to 8 bits per pixel (from 1, 4, 8) or 24 (from anything else) in place, then
 // returns the union of the runs of pixels that differ from pixel (0, 0). An empty bitmap gives
 // none, and so does a bitmap whose buffer is shorter than its fields say (nothing is converted then).
-// The rectangles are disjoint and sorted by top, then left. Identical runs in neighbouring rows share one
-// taller rectangle; runs are never joined sideways.
+// The rectangles are disjoint and in y-x banded order: sorted by top, then left, and those with the same
+// top share their bottom too. Neighbouring rows with exactly the same runs share one band of taller
+// rectangles; runs are never joined sideways.
 Region CreateRegionFromBitmap(Bitmap& bitmap);
 
 }  // namespace orvane::gfx

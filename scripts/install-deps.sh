@@ -15,6 +15,8 @@ packages=(
   qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho
   # desktop tests: a real X server, window manager and tray host, and the tools to drive them
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
+  # figures: X events watched by a small helper (DAMAGE extension), instruction counts
+  libxcb-damage0-dev valgrind
   # dates in error.txt follow the user's locale; the tests check a Japanese one
   locales
   # the Windows program: cross-compilers, the source of libjpeg-turbo built for it, Wine to test

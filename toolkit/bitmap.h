@@ -1,6 +1,7 @@
 // Picture objects: a bitmap with a drawing surface.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "gfx/bitmap.h"
@@ -30,7 +31,8 @@ class Canvas {
 
   // Draws `text` from the rectangle's top-left corner: each line feed starts a new line at the
   // same left edge, lines never wrap, nothing is clipped but by the bitmap's own edges. A
-  // bitmap of fewer than 24 bits per pixel is turned into 24 bits first. Only
+  // bitmap is first brought to the layout the screen takes (32 bits: blue, green, red, unused), so
+  // that the text is drawn once, in place, on the very pixels that are shown. Only
   // kDtNoPrefix | kDtNoClip is supported, which is how the program draws.
   void DrawText(const std::string& text, const TextRect& rect, unsigned flags);
 
@@ -40,9 +42,12 @@ class Canvas {
   Font font_;
 };
 
+// A bitmap object. Copies share their pixels until one of them is written to (through the non-const
+// Pixels() or the canvas), as the picture objects of a class library share their image: handing a picture
+// from the loader to the window, as the chime does, then costs no copy of its megabytes.
 class Bitmap {
  public:
-  Bitmap() : canvas_(*this) {}
+  Bitmap() : pixels_(std::make_shared<gfx::Bitmap>()), canvas_(*this) {}
   Bitmap(const Bitmap& other) : pixels_(other.pixels_), canvas_(*this) {}
   Bitmap& operator=(const Bitmap& other) {
     pixels_ = other.pixels_;
@@ -51,14 +56,17 @@ class Bitmap {
 
   // Loads a BMP file; raises GraphicError when it cannot be read or is malformed.
   void LoadFromFile(const std::string& path);
-  int Width() const { return pixels_.width; }
-  int Height() const { return pixels_.height; }
-  gfx::Bitmap& Pixels() { return pixels_; }
-  const gfx::Bitmap& Pixels() const { return pixels_; }
+  int Width() const { return pixels_->width; }
+  int Height() const { return pixels_->height; }
+  // For writing: pixels shared with another copy are copied first.
+  gfx::Bitmap& Pixels();
+  const gfx::Bitmap& Pixels() const { return *pixels_; }
+  // Replaces the pixels (without copying the old ones first).
+  void SetPixels(gfx::Bitmap pixels);
   Canvas& GetCanvas() { return canvas_; }
 
  private:
-  gfx::Bitmap pixels_;
+  std::shared_ptr<gfx::Bitmap> pixels_;
   Canvas canvas_;
 };
 

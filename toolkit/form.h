@@ -59,10 +59,9 @@ class Form {
   bool ShowOnTopNoActivate();
 
   // Cuts the window to `region`; an empty region removes the shape. False if the window system
-  // refused. Pixels outside the region are neither drawn nor receive the mouse.
+  // refused. Pixels outside the region are neither drawn nor receive the mouse. The window system keeps
+  // the shape; the form keeps no copy of it (a shape can run to hundreds of thousands of rectangles).
   bool SetRegion(const gfx::Region& region);
-  // The shape last applied (empty when none).
-  const gfx::Region& Region() const;
 
   // The native window id (an X window on Linux); it exists from construction.
   std::uintptr_t Handle() const;

@@ -1,5 +1,7 @@
 #include "toolkit/jpeg_picture.h"
 
+#include <utility>
+
 #include "gfx/jpeg_reader.h"
 #include "toolkit/graphic_error.h"
 
@@ -30,14 +32,16 @@ void JpegPicture::CopyToBitmap(Bitmap& bitmap) const {
     return;
   }
   if (Empty()) {
-    bitmap.Pixels() = gfx::Bitmap{};
+    bitmap.SetPixels(gfx::Bitmap{});
     return;
   }
   std::string error;
-  if (!gfx::DecodeJpeg(data_, bitmap.Pixels(), &error)) {
-    bitmap.Pixels() = gfx::Bitmap{};
+  gfx::Bitmap decoded;
+  if (!gfx::DecodeJpeg(data_, decoded, &error)) {
+    bitmap.SetPixels(gfx::Bitmap{});
     throw GraphicError("JPEG error #" + error);
   }
+  bitmap.SetPixels(std::move(decoded));
 }
 
 void JpegPicture::Assign(const Bitmap& bitmap) {

@@ -20,7 +20,7 @@ class PictureControl {
   PictureControl(const PictureControl&) = delete;
   PictureControl& operator=(const PictureControl&) = delete;
 
-  // Replaces the picture with a copy of `bitmap`.
+  // Replaces the picture with a copy of `bitmap`, held in the screen's layout (32 bits per pixel).
   void SetPicture(const Bitmap& bitmap);
   const Bitmap& Picture() const { return picture_; }
 

@@ -32,10 +32,11 @@ void TForm_Main::RenderChime() {
   SetHeight(IsJpeg ? jpeg.Height() : bitmap.Height());
 
   if (!IsJpeg) {
-    gfx::Region region;
-    if (Options.IsRegion) region = gfx::CreateRegionFromBitmap(bitmap.Pixels());
-    WindowRegion = region;
-    if (!SetRegion(region)) {
+    // The one copy of the shape: the window system keeps its own. The old one goes first, so that two
+    // large shapes are never held at once.
+    WindowRegion = gfx::Region{};
+    if (Options.IsRegion) WindowRegion = gfx::CreateRegionFromBitmap(bitmap.Pixels());
+    if (!SetRegion(WindowRegion)) {
       const int code = tk::LastError();
       ReportError(err::k023);
       LogLastError(code);

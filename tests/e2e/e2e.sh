@@ -71,6 +71,28 @@ settings_from_tray() {
 quiet_or_fail() {
   [ ! -s "$work/app.log" ] || fail "the terminal shows: $(head -c 600 "$work/app.log")"
 }
+# The child of the root window that holds WINDOW: the window itself, or the frame a window manager put
+# around it.
+toplevel_of() {
+  local w=$(($1)) parent
+  while :; do
+    parent=$(xwininfo -tree -id "$w" | awk '/Parent window id:/ {print $4}')
+    [ "$((parent))" = "$(($(root_window)))" ] && { echo "$w"; return; }
+    w=$((parent))
+  done
+}
+root_window() { xwininfo -root | awk '/Window id:/ {print $4; exit}'; }
+# True when the root's child A is stacked above the root's child B (xwininfo lists the top first).
+stacked_above() {
+  local a b
+  a=$(printf '0x%x' "$(($1))") b=$(printf '0x%x' "$(($2))")
+  xwininfo -root -children | awk -v a="$a" -v b="$b" '$1 == a {sa = NR} $1 == b {sb = NR} END {exit !(sa && sb && sa < sb)}'
+}
+# The window manager neither frames it nor lists it among its clients (no taskbar entry).
+unmanaged() {
+  [ "$(toplevel_of "$1")" = "$(($1))" ] || return 1
+  ! xprop -root _NET_CLIENT_LIST | tr -d ',' | tr ' ' '\n' | grep -qix "$(printf '0x%x' "$(($1))")"
+}
 exit_code_of() {  # exit_code_of PID SECONDS
   local deadline=$((SECONDS + $2))
   while kill -0 "$1" 2>/dev/null; do
@@ -83,6 +105,8 @@ exit_code_of() {  # exit_code_of PID SECONDS
 # At login the tray host often comes up after the program: that scenario starts without one.
 if [ "$scenario" = late-tray ]; then
   vd_start notray || fail "virtual desktop"
+elif [ "$scenario" = noise-shape ]; then
+  vd_start tray 1920x1104 || fail "virtual desktop"  # the work area holds the whole picture
 else
   vd_start || fail "virtual desktop"
 fi
@@ -124,7 +148,9 @@ case $scenario in
     [ $((x + width)) -eq $((ax + aw)) ] && [ $((y + height)) -eq $((ay + ah)) ] ||
       fail "at $x,$y (work area $ax $ay $aw $ah)"
     [ "$(xdotool getactivewindow)" = "$focus" ] || fail "the chime took the focus"
-    xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not on top"
+    unmanaged "$w" || fail "the window manager frames the chime or lists it as a client"
+    frame=$(toplevel_of "$focus")
+    stacked_above "$w" "$frame" || fail "not on top"
     sleep 0.3
     import -window root "$artifacts/chime-on-screen.png" || fail "screenshot"
     # The icon blinks between the dark blue and the orange frame.
@@ -155,6 +181,53 @@ case $scenario in
     mapped "$w" || fail "a click on a hole hid the chime"
     xdotool mousemove --window "$w" 100 60 click 1
     wait_for 3 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
+    ;;
+
+  noise-shape)
+    # A full-screen picture of noise: about 500,000 rectangles of shape. The window manager must never
+    # get to frame such a window (doing so has crashed the X server); the chime is shown all the same,
+    # in the bottom-right corner, on top, without the focus, and put away by a click on the picture.
+    # Orange and white noise; pixel (0, 0) is white, the key; a blue square in the middle is solid.
+    convert -size 1920x1080 xc: +noise Random -colorspace gray -threshold 50% +level-colors '#d06010',white \
+      -fill white -draw 'point 0,0' -fill '#2060c0' -draw 'rectangle 900,500 1000,600' \
+      -type TrueColor "BMP3:$work/app/image/noise.bmp"
+    ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$work/app/image/noise.bmp" MESSAGE_NUM=1 MESSAGE_0=noise
+    xmessage -name focusme -geometry 300x100+50+50 "I keep the focus" &
+    VD_PIDS+=($!)
+    wait_for 10 "focus window" xdotool search --name focusme
+    focus=$(xdotool search --name focusme | head -1)
+    xdotool windowactivate --sync "$focus"
+    start_app
+    wait_for 20 "form window" has_form_window
+    w=$(form_window)
+    wait_for 20 "chime shown" mapped "$w"
+    # Time for a window manager to act on the new window, and for a server in trouble to fall over.
+    sleep 3
+    kill -0 "${VD_PIDS[0]}" 2>/dev/null || fail "the X server died"
+    kill -0 "$APP_PID" || fail "the program ended"
+    unmanaged "$w" || fail "the window manager frames the chime or lists it as a client"
+    read -r ax ay aw ah < <(work_area)
+    read -r x y width height < <(geometry "$w")
+    [ "$width $height" = "1920 1080" ] || fail "size $width x $height"
+    [ $((x + width)) -eq $((ax + aw)) ] && [ $((y + height)) -eq $((ay + ah)) ] ||
+      fail "at $x,$y (work area $ax $ay $aw $ah)"
+    [ "$(xdotool getactivewindow)" = "$focus" ] || fail "the chime took the focus"
+    frame=$(toplevel_of "$focus")
+    stacked_above "$w" "$frame" || fail "not on top"
+    # The user raises another window: the chime stays above it.
+    xdotool windowactivate --sync "$focus" windowraise "$focus"
+    sleep 0.5
+    stacked_above "$w" "$frame" || fail "fell below a window raised after it"
+    extents=$(xwininfo -shape -id "$w" | sed -n 's/.*Window shape extents: *//p')
+    [ "$extents" = "1920x1080+0+0" ] || fail "shape extents '$extents'"
+    import -window root "$artifacts/noise-shape.png" || fail "screenshot"
+    # Pixel (0, 0) is a hole: a click there goes through to the desktop.
+    xdotool mousemove --window "$w" 0 0 click 1
+    sleep 0.5
+    mapped "$w" || fail "a click on a hole hid the chime"
+    xdotool mousemove --window "$w" 950 550 click 1
+    wait_for 5 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
+    kill -0 "${VD_PIDS[0]}" 2>/dev/null || fail "the X server died"
     ;;
 
   second-instance)

@@ -1,11 +1,15 @@
 // Rendering the chime: window size, shape, the drawn message and its place, and the load failure.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <utility>
 #include <vector>
+
 #include "core/error_codes.h"
 #include "tests/forms/form_fixture.h"
 #include "tests/gfx/jpeg_samples.h"
 #include "toolkit/application.h"
+#include "toolkit/bitmap.h"
 
 namespace orvane {
 namespace {
@@ -18,12 +22,13 @@ struct Ink {
   bool Empty() const { return right < 0; }
 };
 Ink InkOf(const TForm_Main& f, unsigned background) {
+  // The picture is held as the screen takes it: blue, green, red, unused.
   const gfx::Bitmap& b = f.Image_Main.Picture().Pixels();
-  EXPECT_EQ(b.bitsPerPixel, 24);
+  EXPECT_EQ(b.bitsPerPixel, 32);
   Ink ink;
   for (int y = 0; y < b.height; ++y)
     for (int x = 0; x < b.width; ++x) {
-      const std::uint8_t* p = b.Row(y) + 3 * x;
+      const std::uint8_t* p = b.Row(y) + 4 * x;
       const unsigned rgb = p[2] << 16 | p[1] << 8 | p[0];
       // JPEG noise stays within a few steps of the colour; text is far from it.
       const int d = std::abs(int(rgb >> 16) - int(background >> 16)) +
@@ -136,14 +141,13 @@ TEST_F(FormTest, ShapedBitmapCutsTheWindowToItsPixels) {
   TForm_Main* f = Create();
   const gfx::Region expected{{5, 5, 7, 6}, {20, 10, 21, 11}};
   EXPECT_EQ(P::WindowRegion(*f), expected);
-  EXPECT_EQ(f->Region(), expected);
   EXPECT_EQ(f->Width(), 40);
   EXPECT_EQ(f->Height(), 30);
   tk::Application::Instance()->DestroyForms();
 
   WriteIni(IniFor("shape.bmp", "IS_REGION=0\n"));
   f = Create();
-  EXPECT_TRUE(f->Region().empty());
+  EXPECT_TRUE(P::WindowRegion(*f).empty());
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -182,12 +186,41 @@ TEST_F(FormTest, LoadFailureAnsweredYesGoesOnWithAnEmptyPicture) {
     TForm_Main* f = Create();
     EXPECT_EQ(f->Width(), 0);
     EXPECT_EQ(f->Height(), 0);
-    EXPECT_TRUE(f->Region().empty());
+    EXPECT_TRUE(P::WindowRegion(*f).empty());
     EXPECT_TRUE(f->Image_Main.Picture().Pixels().Empty());
     f->Timer_MainTimer();
     EXPECT_TRUE(f->Visible());
     tk::Application::Instance()->DestroyForms();
   }
+}
+
+// Copies of a bitmap share their pixels until one of them is written to, so that handing the picture from
+// the loader to the window copies nothing; but drawing on a copy must never show through in another copy
+// (the JPEG object's image, or the picture already on screen).
+TEST(BitmapSharing, DrawingOnACopyLeavesTheOthersAsTheyWere) {
+  gfx::Bitmap grey = gfx::Bitmap::Make(64, 32, 24);
+  std::fill(grey.pixels.begin(), grey.pixels.end(), std::uint8_t{0x80});
+  tk::Bitmap original;
+  original.SetPixels(grey);
+  tk::Bitmap copy = original;
+  EXPECT_EQ(std::as_const(copy).Pixels().pixels.data(), std::as_const(original).Pixels().pixels.data());
+
+  tk::Canvas& canvas = copy.GetCanvas();
+  canvas.SetBrushStyle(tk::Canvas::BrushStyle::Clear);
+  canvas.SetFont(tk::Font{"IPAPGothic", 12, 0xFFFFFF, 128});
+  canvas.DrawText("時は満ちたり", tk::TextRect{2, 2, 64, 32}, tk::kDtNoPrefix | tk::kDtNoClip);
+
+  const gfx::Bitmap& drawn = std::as_const(copy).Pixels();
+  EXPECT_EQ(drawn.bitsPerPixel, 32);
+  EXPECT_TRUE(std::any_of(drawn.pixels.begin(), drawn.pixels.end(), [](std::uint8_t b) { return b > 0xC0; }));
+  const gfx::Bitmap& kept = std::as_const(original).Pixels();
+  EXPECT_EQ(kept.bitsPerPixel, 24);
+  EXPECT_EQ(kept.pixels, grey.pixels);
+
+  // The same through the writing accessor: the copy detaches first.
+  tk::Bitmap second = original;
+  second.Pixels().Row(0)[0] = 1;
+  EXPECT_EQ(std::as_const(original).Pixels().Row(0)[0], 0x80);
 }
 
 }  // namespace

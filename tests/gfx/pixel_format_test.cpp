@@ -94,6 +94,29 @@ TEST(ConvertToBgr24, PaletteIndicesBecomeTheirColours) {
 
 // The region's formats: 8 and 24 bits stay byte for byte as they are; the rest land on one of them.
 // A bitmap whose buffer does not hold its rows is refused and left alone.
+// The screen's layout: blue, green, red and a zero byte, whatever the picture came in; a 32-bit
+// picture whose masks put the channels elsewhere is rearranged, one without masks is left alone.
+TEST(ConvertToBgrx32, EveryDepthEndsInTheScreensLayout) {
+  Bitmap indexed = Bitmap::Make(3, 1, 8);
+  indexed.palette[7] = 0x123456;
+  indexed.Row(0)[1] = 7;
+  ASSERT_TRUE(ConvertToBgrx32(indexed));
+  EXPECT_EQ(indexed.bitsPerPixel, 32);
+  EXPECT_EQ(RowBytes(indexed, 0, 12), (std::vector<std::uint8_t>{0, 0, 0, 0, 0x56, 0x34, 0x12, 0, 0, 0, 0, 0}));
+
+  Bitmap masked = Bitmap::Make(1, 1, 32);
+  masked.redMask = 0x000000FF, masked.greenMask = 0x0000FF00, masked.blueMask = 0x00FF0000;
+  masked.Row(0)[0] = 0x11, masked.Row(0)[1] = 0x22, masked.Row(0)[2] = 0x33, masked.Row(0)[3] = 0x44;
+  ASSERT_TRUE(ConvertToBgrx32(masked));
+  EXPECT_EQ(RowBytes(masked, 0, 4), (std::vector<std::uint8_t>{0x33, 0x22, 0x11, 0}));
+  EXPECT_EQ(masked.redMask | masked.greenMask | masked.blueMask, 0u);
+
+  Bitmap screen = Bitmap::Make(2, 1, 32);
+  screen.Row(0)[3] = 0x7F;  // left as it is: nothing to convert
+  ASSERT_TRUE(ConvertToBgrx32(screen));
+  EXPECT_EQ(screen.Row(0)[3], 0x7F);
+}
+
 TEST(ConvertToComparableFormat, ChoosesEightOrTwentyFourBits) {
   const std::pair<int, int> depths[] = {{1, 8}, {4, 8}, {8, 8}, {16, 24}, {24, 24}, {32, 24}};
   for (auto [from, to] : depths) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -119,18 +120,32 @@ TEST(CreateRegionFromBitmap, ThirtyTwoBitPictureLosesItsFourthByte) {
 }
 
 // Whatever the sharing of rectangles between rows does, the region must cover exactly the pixels that
-// differ from the key, each once. Random pictures with few colours give many runs, gaps and equal runs.
+// differ from the key, each once, in y-x banded order. Random pictures with few colours give many runs,
+// gaps and equal runs; widths around and past 64 pixels cross the words the scan compares at a time, and
+// 24-bit colours that differ from the key in one byte only must count as opaque.
 TEST(CreateRegionFromBitmap, CoversExactlyTheOpaquePixelsOfRandomPictures) {
   std::mt19937 random(7);
-  for (int round = 0; round < 300; ++round) {
-    const int width = 1 + static_cast<int>(random() % 12), height = 1 + static_cast<int>(random() % 12);
-    const int colours = 2 + static_cast<int>(random() % 2);
-    Bitmap bitmap = Bitmap::Make(width, height, 8);
+  const std::uint32_t colours24[] = {0x102030, 0x102031, 0x112030, 0x102130};
+  for (int round = 0; round < 600; ++round) {
+    const bool wide = round % 3 == 2, deep = round % 2 == 1;
+    const int width = wide ? 56 + static_cast<int>(random() % 90) : 1 + static_cast<int>(random() % 12);
+    const int height = 1 + static_cast<int>(random() % 12);
+    const int colours = 2 + static_cast<int>(random() % 3);
+    Bitmap bitmap = Bitmap::Make(width, height, deep ? 24 : 8);
+    const std::size_t bytes = deep ? 3 : 1;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         // Mostly copy the row above, so that equal runs stack up.
-        const bool copy = y > 0 && random() % 4 != 0;
-        bitmap.Row(y)[x] = copy ? bitmap.Row(y - 1)[x] : static_cast<std::uint8_t>(random() % colours);
+        std::uint8_t* p = bitmap.Row(y) + x * bytes;
+        if (y > 0 && random() % 4 != 0) {
+          std::copy(p - bitmap.stride, p - bitmap.stride + bytes, p);
+        } else if (deep) {
+          const std::uint32_t c = colours24[random() % colours];
+          p[0] = static_cast<std::uint8_t>(c), p[1] = static_cast<std::uint8_t>(c >> 8);
+          p[2] = static_cast<std::uint8_t>(c >> 16);
+        } else {
+          p[0] = static_cast<std::uint8_t>(random() % colours);
+        }
       }
     }
     const Bitmap original = bitmap;
@@ -144,15 +159,18 @@ TEST(CreateRegionFromBitmap, CoversExactlyTheOpaquePixelsOfRandomPictures) {
       if (i > 0) {
         const Rect& p = region[i - 1];
         ASSERT_TRUE(p.top < r.top || (p.top == r.top && p.left < r.left)) << "not sorted at " << i;
+        ASSERT_TRUE(p.top == r.top ? p.bottom == r.bottom : p.bottom <= r.top) << "not banded at " << i;
       }
       for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) ++covered[static_cast<std::size_t>(y * width + x)];
       }
     }
-    const std::uint8_t key = original.Row(0)[0];
+    const std::uint8_t* key = original.Row(0);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        ASSERT_EQ(covered[static_cast<std::size_t>(y * width + x)], original.Row(y)[x] != key ? 1 : 0)
+        const std::uint8_t* p = original.Row(y) + x * bytes;
+        const bool opaque = !std::equal(p, p + bytes, key);
+        ASSERT_EQ(covered[static_cast<std::size_t>(y * width + x)], opaque ? 1 : 0)
             << "round " << round << " pixel " << x << "," << y;
       }
     }

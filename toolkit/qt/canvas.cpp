@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "toolkit/bitmap.h"
@@ -37,11 +38,14 @@ std::vector<QString> SplitLines(const std::string& text) {
 }  // namespace
 
 void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned) {
-  gfx::Bitmap& pixels = owner_.Pixels();
-  if (pixels.Empty()) return;
+  if (std::as_const(owner_).Pixels().Empty()) return;
   const std::vector<QString> lines = SplitLines(text);
   if (lines.empty()) return;
-  QImage image = ToQImage(pixels);
+  // Drawn in place on the pixels that will be shown: brought to the screen's layout first (a new
+  // buffer, which also ends any sharing), or, already in it, written to directly.
+  if (!IsScreenLayout(std::as_const(owner_).Pixels()))
+    owner_.SetPixels(ToScreenLayout(std::as_const(owner_).Pixels()));
+  QImage image = WrapScreenLayout(owner_.Pixels());
   {
     QPainter painter(&image);
     const QFont font = ToQFont(font_);
@@ -57,7 +61,6 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned) {
       painter.drawText(QPoint(rect.left, top + metrics.ascent()), lines[i]);
     }
   }
-  pixels = From24BitImage(image);
 }
 
 }  // namespace orvane::tk

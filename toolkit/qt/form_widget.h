@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "toolkit/form.h"
 
 namespace orvane::tk {
+
+class KeepOnTop;
 
 class FormWidget : public QWidget {
  public:
@@ -20,7 +23,7 @@ struct Form::Impl {
   std::unique_ptr<FormWidget> widget;
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
-  gfx::Region region;
+  std::unique_ptr<KeepOnTop> keepOnTop;  // while shown: raised above managed windows
 };
 
 }  // namespace orvane::tk

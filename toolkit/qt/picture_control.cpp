@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "toolkit/application.h"
 #include "toolkit/popup_menu.h"
@@ -69,8 +70,15 @@ PictureControl::PictureControl(Form& parent) : impl_(std::make_unique<Impl>()) {
 PictureControl::~PictureControl() = default;
 
 void PictureControl::SetPicture(const Bitmap& bitmap) {
-  picture_ = bitmap;
-  impl_->widget->image = ToQImage(picture_.Pixels());
+  // One picture is held: a bitmap in the screen's layout is shared with the caller's (whose copy goes
+  // when the rendering ends), any other is converted once; the widget paints from it in place.
+  impl_->widget->image = QImage();
+  if (IsScreenLayout(bitmap.Pixels()) || bitmap.Pixels().Empty())
+    picture_ = bitmap;
+  else
+    picture_.SetPixels(ToScreenLayout(bitmap.Pixels()));
+  const gfx::Bitmap& shown = std::as_const(picture_).Pixels();  // never the writing Pixels(): it would copy
+  if (!shown.Empty()) impl_->widget->image = WrapScreenLayout(shown);
   impl_->widget->update();
 }
 

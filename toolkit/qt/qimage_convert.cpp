@@ -1,5 +1,6 @@
 #include "toolkit/qt/qimage_convert.h"
 
+#include <QPainter>
 #include <cstring>
 
 #include "gfx/pixel_format.h"
@@ -28,6 +29,37 @@ gfx::Bitmap From24BitImage(const QImage& source) {
   const std::size_t rowBytes = static_cast<std::size_t>(b.width) * 3;
   for (int y = 0; y < b.height; ++y) std::memcpy(b.Row(y), image.constScanLine(y), rowBytes);
   return b;
+}
+
+bool IsScreenLayout(const gfx::Bitmap& b) {
+  return b.bitsPerPixel == 32 && b.redMask == 0 && b.greenMask == 0 && b.blueMask == 0 && b.HasValidLayout();
+}
+
+gfx::Bitmap ToScreenLayout(const gfx::Bitmap& source) {
+  if (source.Empty() || !source.HasValidLayout()) return {};
+  if (IsScreenLayout(source)) return source;
+  gfx::Bitmap bgr;
+  const gfx::Bitmap* from = &source;
+  if (source.bitsPerPixel != 24) {
+    bgr = source;
+    if (!gfx::ConvertToBgr24(bgr)) return {};
+    from = &bgr;
+  }
+  // Qt converts straight into our buffer: a painter copying the 24-bit image over it.
+  gfx::Bitmap screen = gfx::Bitmap::MakeUninitialized(from->width, from->height, 32);
+  QImage target = WrapScreenLayout(screen);
+  QPainter painter(&target);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, WrapBgr24(*from));
+  return screen;
+}
+
+QImage WrapScreenLayout(gfx::Bitmap& b) {
+  return QImage(b.pixels.data(), b.width, b.height, static_cast<qsizetype>(b.stride), QImage::Format_RGB32);
+}
+
+QImage WrapScreenLayout(const gfx::Bitmap& b) {
+  return QImage(b.pixels.data(), b.width, b.height, static_cast<qsizetype>(b.stride), QImage::Format_RGB32);
 }
 
 }  // namespace orvane::tk

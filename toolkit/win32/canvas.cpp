@@ -35,10 +35,11 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned fl
   // The text ends at a NUL, as a C string would.
   const std::wstring wide = win32::Widen(std::string_view(text.c_str()));
   if (wide.empty()) return;
-  if (!gfx::ConvertToBgr24(pixels)) return;
+  // Drawn in the layout the picture is shown in, so that showing it needs no conversion.
+  if (!gfx::ConvertToBgrx32(pixels)) return;
 
   void* bits = nullptr;
-  HBITMAP dib = win32::CreateDib24(pixels, &bits);
+  HBITMAP dib = win32::CreateDib32(pixels, &bits);
   if (!dib) return;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ oldBitmap = SelectObject(dc, dib);
@@ -51,7 +52,7 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned fl
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r, flags);
   GdiFlush();
-  const std::size_t stride = gfx::Bitmap::StrideFor(pixels.width, 24);
+  const std::size_t stride = gfx::Bitmap::StrideFor(pixels.width, 32);
   for (int y = 0; y < pixels.height; ++y)
     std::memcpy(pixels.Row(y), static_cast<const unsigned char*>(bits) + static_cast<std::size_t>(y) * stride,
                 stride);

@@ -4,19 +4,19 @@
 
 namespace orvane::tk::win32 {
 
-HBITMAP CreateDib24(const gfx::Bitmap& bitmap, void** bits) {
-  if (bitmap.Empty() || bitmap.bitsPerPixel != 24 || !bitmap.HasValidLayout()) return nullptr;
+HBITMAP CreateDib32(const gfx::Bitmap& bitmap, void** bits) {
+  if (bitmap.Empty() || bitmap.bitsPerPixel != 32 || bitmap.redMask || bitmap.greenMask || bitmap.blueMask || !bitmap.HasValidLayout()) return nullptr;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = bitmap.width;
   info.bmiHeader.biHeight = -bitmap.height;  // top-down, as our rows are
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* pixels = nullptr;
   HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
   if (!dib) return nullptr;
-  const std::size_t stride = gfx::Bitmap::StrideFor(bitmap.width, 24);
+  const std::size_t stride = gfx::Bitmap::StrideFor(bitmap.width, 32);
   for (int y = 0; y < bitmap.height; ++y)
     std::memcpy(static_cast<unsigned char*>(pixels) + static_cast<std::size_t>(y) * stride, bitmap.Row(y),
                 stride);

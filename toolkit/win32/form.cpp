@@ -150,12 +150,7 @@ bool Form::SetRegion(const gfx::Region& region) {
     if (rgn) DeleteObject(rgn);
     return false;
   }
-  impl_->region = region;
   return true;
-}
-
-const gfx::Region& Form::Region() const {
-  return impl_->region;
 }
 
 std::uintptr_t Form::Handle() const {

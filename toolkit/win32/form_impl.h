@@ -11,7 +11,6 @@ struct Form::Impl final : win32::Wnd {
   Form& form;
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
-  gfx::Region region;
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;

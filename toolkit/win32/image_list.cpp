@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include "gfx/pixel_format.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/dib.h"
 #include "toolkit/win32/icon_impl.h"
@@ -31,7 +32,8 @@ std::unique_ptr<Icon> ImageList::GetIcon(int index) const {
     return nullptr;
   }
   HICON icon = nullptr;
-  if (HBITMAP bitmap = win32::CreateDib24(entry.image)) {
+  gfx::Bitmap image = entry.image;
+  if (HBITMAP bitmap = gfx::ConvertToBgrx32(image) ? win32::CreateDib32(image) : nullptr) {
     const unsigned rgb = entry.maskColor;
     const COLORREF mask = RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
     if (ImageList_AddMasked(list, bitmap, mask) == 0) icon = ImageList_GetIcon(list, 0, ILD_NORMAL);

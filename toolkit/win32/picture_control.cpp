@@ -88,13 +88,18 @@ PictureControl::~PictureControl() = default;
 void PictureControl::SetPicture(const Bitmap& bitmap) {
   picture_ = bitmap;
   impl_->Release();
-  gfx::Bitmap pixels = picture_.Pixels();
-  if (gfx::ConvertToBgr24(pixels)) {
-    impl_->dib = win32::CreateDib24(pixels);
-    if (impl_->dib) {
-      impl_->width = pixels.width;
-      impl_->height = pixels.height;
-    }
+  // Held in the screen's layout; a picture the canvas drew on is in it already (no copy then).
+  const gfx::Bitmap& shown = picture_.Pixels();
+  const bool screenLayout = shown.bitsPerPixel == 32 && !shown.redMask && !shown.greenMask && !shown.blueMask;
+  if (!screenLayout) {
+    gfx::Bitmap converted = shown;
+    if (gfx::ConvertToBgrx32(converted)) picture_.SetPixels(std::move(converted));
+  }
+  const gfx::Bitmap& pixels = picture_.Pixels();
+  impl_->dib = win32::CreateDib32(pixels);
+  if (impl_->dib) {
+    impl_->width = pixels.width;
+    impl_->height = pixels.height;
   }
   InvalidateRect(impl_->hwnd(), nullptr, FALSE);
 }
