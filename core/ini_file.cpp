@@ -167,7 +167,8 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view rawValue) {
-  const std::string value = OneLine(rawValue);
+  // Values are UTF-8, as every text inside the program; bytes that are not would read back otherwise.
+  const std::string value = OneLine(ToValidUtf8(rawValue));
   Section& s = SectionForWrite(section);
   const auto [it, added] = s.index.try_emplace(Lower(key), s.entries.size());
   if (added) {
@@ -207,9 +208,12 @@ std::string TIniFile::ToText() const {
 std::string TIniFile::FileBytes() const {
   std::string text = ToText();
   if (encoding_ == Encoding::Cp932) {
-    // A character that code page 932 cannot hold would be lost: then the file becomes UTF-8,
-    // which holds every character and reads back the same.
-    if (auto cp932 = Utf8ToCp932(text)) text = std::move(*cp932);
+    // A character that code page 932 cannot hold would be lost, and code page 932 bytes that
+    // happen to form UTF-8 ("ﾃｩ" is the UTF-8 of "é") would read back as UTF-8: in either case the
+    // file becomes UTF-8, which holds every character and reads back the same.
+    if (auto cp932 = Utf8ToCp932(text); cp932 && !(IsValidUtf8(*cp932) && !IsAscii(*cp932))) {
+      text = std::move(*cp932);
+    }
   }
   if (kLineEnd == "\n") return text;
   std::string out;

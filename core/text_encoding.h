@@ -11,6 +11,8 @@ namespace orvane {
 
 bool IsValidUtf8(std::string_view text);
 bool IsAscii(std::string_view text);
+// `text` with every byte that begins no valid UTF-8 sequence replaced by U+FFFD.
+std::string ToValidUtf8(std::string_view text);
 
 // Code page 932 (Shift_JIS as Windows writes it) to UTF-8; nullopt if `text` is not valid CP932.
 std::optional<std::string> Cp932ToUtf8(std::string_view text);

@@ -165,6 +165,9 @@ TEST(TIniFile, ARewriteNeverChangesWhatAValueReadsAs) {
       {"raw bytes", "; \xFF\xFF\n[OPTION]\nMESSAGE_0=\xBB\n", "ｻ"},
       // Code page 932 stays code page 932 (the comment is valid UTF-8 and goes).
       {"code page 932", "; \xE6\x99\x82\n[OPTION]\nMESSAGE_0=\x8E\x9E\n", "時"},
+      // Code page 932 whose values alone happen to form UTF-8 ("ﾃｩ" is the UTF-8 of "é") once the
+      // comment is gone: written as UTF-8 then, so that it still reads "ﾃｩ".
+      {"code page 932 that looks like UTF-8", "; \x8E\x9E\n[OPTION]\nMESSAGE_0=\xC3\xA9\n", "ﾃｩ"},
       // UTF-8 stays UTF-8, also with characters code page 932 does not have.
       {"UTF-8", "[OPTION]\nMESSAGE_0=時計 \xF0\x9F\x94\x94\n", "時計 🔔"},
   };
@@ -200,11 +203,13 @@ TEST(TIniFile, AWrittenValueNeverSpansLines) {
   TIniFile ini(install.IniPath());
   ini.WriteString("OPTION", "IMAGE_PATH", "/home/u/a\nIS_00MINUTES=0");
   ini.WriteString("OPTION", "MESSAGE_0", "one\r\ntwo\rthree\n\nfour");
+  ini.WriteString("OPTION", "FONT_NAME", "a\xFF\xE6\x99" "b");  // not UTF-8: the bad bytes read as U+FFFD
   ASSERT_TRUE(ini.UpdateFile());
   TIniFile back(install.IniPath());
   EXPECT_EQ(back.ReadString("OPTION", "IMAGE_PATH", ""), "/home/u/a IS_00MINUTES=0");
   EXPECT_FALSE(back.ValueExists("OPTION", "IS_00MINUTES"));
   EXPECT_EQ(back.ReadString("OPTION", "MESSAGE_0", ""), "one two three  four");
+  EXPECT_EQ(back.ReadString("OPTION", "FONT_NAME", ""), "a\uFFFD\uFFFD\uFFFDb");
 }
 
 
