@@ -85,14 +85,6 @@ bool ReadOnlyFile::ReadAt(std::uint64_t offset, void* into, std::size_t bytes) c
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, bool* missing) {
-  ReadOnlyFile file;
-  if (!file.Open(path, missing) || file.Size() > maxBytes) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(file.Size()), '\0');
-  if (!file.ReadAt(0, bytes.data(), bytes.size())) return std::nullopt;
-  return bytes;
-}
-
 std::string CommitTempPrefix(const std::string& path) {
   return path + ".commit-";
 }
