@@ -57,6 +57,12 @@ class Control {
   virtual void BoundsChanged() {}
 
  private:
+  friend class Container;
+  // What the parent container does to its children: places an aligned child (without the child
+  // asking it to realign again), and lets go of them when it goes first.
+  void PlaceAligned(const Bounds& bounds);
+  void ForgetParent();
+
   std::unique_ptr<Impl> impl_;
 };
 

@@ -273,31 +273,14 @@ Container* Control::Parent() const {
   return impl_->parent;
 }
 
-Container::~Container() {
-  for (Control* child : children_) child->impl().parent = nullptr;
+void Control::PlaceAligned(const Bounds& bounds) {
+  impl_->settingFromParent = true;
+  SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  impl_->settingFromParent = false;
 }
 
-Bounds Container::ClientBounds() const {
-  return {0, 0, Width(), Height()};
-}
-
-void Container::RemoveChild(Control* child) {
-  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
-}
-
-void Container::Realign() {
-  std::vector<AlignedChild> items;
-  items.reserve(children_.size());
-  for (Control* c : children_) items.push_back({c->GetAlign(), c->Visible(), c->GetBounds()});
-  ArrangeAligned(ClientBounds(), items);
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    Control* c = children_[i];
-    if (c->GetAlign() == Align::None || !c->Visible()) continue;
-    const Bounds& b = items[i].bounds;
-    c->impl().settingFromParent = true;
-    c->SetBounds(b.left, b.top, b.width, b.height);
-    c->impl().settingFromParent = false;
-  }
+void Control::ForgetParent() {
+  impl_->parent = nullptr;
 }
 
 }  // namespace orvane::tk

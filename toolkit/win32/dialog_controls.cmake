@@ -2,6 +2,7 @@
 # window-free alignment they share with the Qt backend.
 add_library(orvane_toolkit_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/../align_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../container.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../open_picture_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/check_box.cpp
