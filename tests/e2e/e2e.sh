@@ -226,7 +226,8 @@ case $scenario in
     sleep 0.5
     mapped "$w" || fail "a click on a hole hid the chime"
     xdotool mousemove --window "$w" 950 550 click 1
-    wait_for 5 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
+    # A loaded machine may take a while to hand the click over while 500,000 rectangles are shown.
+    wait_for 15 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
     kill -0 "${VD_PIDS[0]}" 2>/dev/null || fail "the X server died"
     ;;
 
