@@ -67,6 +67,8 @@ settings_from_tray() {
   dlg=$(xdotool search --onlyvisible --name '^設定$' | head -1)
   sleep 0.3
 }
+# The settings dialog $dlg mapped and in the normal (not iconic) state.
+dialog_restored() { mapped "$dlg" && xprop -id "$dlg" WM_STATE | grep -q 'window state: Normal'; }
 # What the program printed on the terminal, empty if it kept quiet.
 quiet_or_fail() {
   [ ! -s "$work/app.log" ] || fail "the terminal shows: $(head -c 600 "$work/app.log")"
@@ -379,7 +381,10 @@ case $scenario in
     hints=$(xprop -id "$dlg" _MOTIF_WM_HINTS | sed 's/.*= //')
     [ "$hints" = "0x3, 0x6, 0xe, 0x0, 0x0" ] || fail "_MOTIF_WM_HINTS $hints"
     xdotool windowminimize "$dlg"
-    wait_for 3 "the dialog back after a minimise" mapped "$dlg"
+    # Time for the minimise to be carried out, then the dialog must be back, mapped and no longer
+    # iconic (a loaded machine may show the two changes some moments apart).
+    sleep 0.5
+    wait_for 5 "the dialog back after a minimise" dialog_restored
     xprop -id "$dlg" WM_STATE | grep -q 'window state: Normal' || fail "still iconic: $(xprop -id "$dlg" WM_STATE)"
     import -frame -window "$dlg" "$artifacts/settings-after-minimise.png"
     active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
