@@ -2,7 +2,9 @@
 // number of rows (not as a menu around the current item).
 #include "toolkit/combo_box.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProxyStyle>
 
 #include "toolkit/qt/control_impl.h"
 
@@ -12,12 +14,32 @@ namespace {
 QComboBox* Q(const ComboBox& b) {
   return static_cast<QComboBox*>(WidgetOf(b));
 }
+
+// The application's style, except that a combo box's list is a plain list below the field. A
+// style hint costs nothing; a style sheet would bring the style-sheet engine into every widget.
+class PlainListStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* PlainListStyleInstance() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new PlainListStyle;
+    style->setParent(qApp);  // goes with the application, after its widgets
+  }
+  return style;
+}
 }  // namespace
 
 ComboBox::ComboBox(Container& parent) : Control(&parent) {
   auto* w = new QComboBox;
   w->setEditable(false);
-  w->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  w->setStyle(PlainListStyleInstance());
   w->setMaxVisibleItems(8);
   Attach(w);
 }
