@@ -5,8 +5,13 @@
 // callback message: left button up, right button up.
 #include "toolkit/tray_icon.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
 #include <memory>
 
 #include "toolkit/application.h"
@@ -25,6 +30,7 @@ class QtTrayShell final : public TrayShell {
         if (!icon_) Create();
         Update(record);
         icon_->show();
+        if (host) WaitUntilDrawn();
         break;
       case TrayMessage::Modify:
         if (!icon_) {
@@ -74,6 +80,39 @@ class QtTrayShell final : public TrayShell {
                        Deliver(mouse);
                      });
   }
+
+  // On Windows the shell has the icon once the add returns, and draws it itself while the program
+  // goes on. An icon embedded through XEmbed is drawn by this process, once the host has taken it
+  // in: so the add waits for that first drawing here (a few milliseconds, at most kMaxWait), and
+  // the icon is up before the work that follows it at start-up, not after. Only the window system's
+  // own events are handled meanwhile: no input, no timer of ours runs yet, no end signal.
+  void WaitUntilDrawn() {
+    constexpr int kMaxWait = 250;  // ms: a host that is that slow gets the icon when it is ready
+    QWidget* sys = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QSystemTrayIconSys")) sys = w;
+    if (sys == nullptr) return;  // a StatusNotifierItem host draws the icon itself
+    QEventLoop loop;
+    PaintWatch watch(loop);
+    sys->installEventFilter(&watch);
+    QTimer::singleShot(kMaxWait, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    sys->removeEventFilter(&watch);
+  }
+
+  // Ends `loop` once the watched widget has been painted and its pixels handed to the server.
+  class PaintWatch : public QObject {
+   public:
+    explicit PaintWatch(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint)
+        QTimer::singleShot(0, &loop_, &QEventLoop::quit);  // after the flush that follows the paint
+      return false;
+    }
+
+   private:
+    QEventLoop& loop_;
+  };
 
   void Update(const TrayRecord& record) {
     window_ = record.window;
