@@ -223,5 +223,24 @@ TEST(BitmapSharing, DrawingOnACopyLeavesTheOthersAsTheyWere) {
   EXPECT_EQ(std::as_const(original).Pixels().Row(0)[0], 0x80);
 }
 
+// A message in a face without Japanese glyphs still shows them, taken from another face, and not
+// the empty boxes that stand for a character no face has.
+TEST(MessageText, CharactersTheFaceLacksComeFromAnotherFace) {
+  auto draw = [](const std::string& face, const std::string& text) {
+    tk::Bitmap bitmap;
+    bitmap.SetPixels(gfx::Bitmap::Make(64, 32, 24));
+    tk::Canvas& canvas = bitmap.GetCanvas();
+    canvas.SetBrushStyle(tk::Canvas::BrushStyle::Clear);
+    canvas.SetFont(tk::Font{face, 12, 0xFFFFFF, 0});
+    canvas.DrawText(text, tk::TextRect{2, 2, 64, 32}, tk::kDtNoPrefix | tk::kDtNoClip);
+    return std::as_const(bitmap).Pixels().pixels;
+  };
+  const auto missing = draw("DejaVu Sans", "\U0010FFFD");  // in no face: the box
+  const auto kanji = draw("DejaVu Sans", "時");
+  EXPECT_TRUE(std::any_of(missing.begin(), missing.end(), [](std::uint8_t b) { return b > 0xC0; }));
+  EXPECT_TRUE(std::any_of(kanji.begin(), kanji.end(), [](std::uint8_t b) { return b > 0xC0; }));
+  EXPECT_NE(kanji, missing);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -35,6 +35,18 @@ std::vector<QString> SplitLines(const std::string& text) {
   return lines;
 }
 
+// The font to draw `lines` in: the face alone when it has a glyph for every character, which spares
+// Qt the search for fallback faces (the larger part of the cost of a first drawing); the face with
+// fallbacks otherwise, so that no character shows as a box.
+QFont FontFor(const QFont& face, const std::vector<QString>& lines) {
+  QFont alone = face;
+  alone.setStyleStrategy(QFont::NoFontMerging);
+  const QFontMetrics metrics(alone);
+  for (const QString& line : lines)
+    for (const char32_t c : line.toUcs4())
+      if (c >= 0x20 && !metrics.inFontUcs4(c)) return face;
+  return alone;
+}
 }  // namespace
 
 void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned) {
@@ -48,7 +60,7 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned) {
   QImage image = WrapScreenLayout(owner_.Pixels());
   {
     QPainter painter(&image);
-    const QFont font = ToQFont(font_);
+    const QFont font = FontFor(ToQFont(font_), lines);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const std::uint32_t rgb = ResolveColor(font_.color);
