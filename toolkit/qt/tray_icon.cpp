@@ -26,12 +26,14 @@ class QtTrayShell final : public TrayShell {
   bool Notify(TrayMessage message, const TrayRecord& record, int& error) override {
     const bool host = QSystemTrayIcon::isSystemTrayAvailable();
     switch (message) {
-      case TrayMessage::Add:
-        if (!icon_) Create();
+      case TrayMessage::Add: {
+        const bool first = !icon_;
+        if (first) Create();
         Update(record);
         icon_->show();
-        if (host) WaitUntilDrawn();
+        if (first && host) WaitUntilDrawn();
         break;
+      }
       case TrayMessage::Modify:
         if (!icon_) {
           error = host ? kErrorNotFound : kErrorTimeout;
