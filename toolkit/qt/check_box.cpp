@@ -1,6 +1,7 @@
 // Qt backend of CheckBox: the ticked state lives in the toolkit object, so that a click and
 // SetChecked go the same way: onClick runs on every change and never for the state the box
-// already has. The QCheckBox only shows it; a click asks the toolkit object for the change.
+// already has. The QCheckBox shows it; whatever changes the widget's state (a click, the
+// keyboard, an accessibility tool) changes the toolkit object's through its toggled signal.
 #include "toolkit/check_box.h"
 
 #include <QCheckBox>
@@ -11,17 +12,6 @@
 namespace orvane::tk {
 
 namespace {
-class CheckWidget : public QCheckBox {
- public:
-  CheckWidget(CheckBox& owner, QWidget* parent) : QCheckBox(ToQ(owner.Caption()), parent), owner_(owner) {}
-
- protected:
-  void nextCheckState() override { owner_.SetChecked(!owner_.Checked()); }
-
- private:
-  CheckBox& owner_;
-};
-
 class CheckNative : public qt::NativeControl {
  public:
   CheckNative(CheckBox& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
@@ -29,8 +19,10 @@ class CheckNative : public qt::NativeControl {
   bool checked = false;
 
   QWidget* Create(QWidget* parent) override {
-    auto* w = new CheckWidget(static_cast<CheckBox&>(owner()), parent);
+    auto& box = static_cast<CheckBox&>(owner());
+    auto* w = new QCheckBox(ToQ(caption), parent);
     w->setChecked(checked);
+    QObject::connect(w, &QCheckBox::toggled, w, [&box](bool on) { box.SetChecked(on); });
     return w;
   }
   int PreferredWidth() const override {

@@ -102,7 +102,7 @@ void DialogForm::Impl::EnsureWidget(DialogForm& form) {
   w.setWindowTitle(ToQ(caption));
   w.setMinimumSize(minimum);
   w.setMaximumSize(maximum);
-  w.resize(ClientSize());
+  if (width > 0 && height > 0) w.resize(ClientSize());  // else Qt's own size, until it is settled
   w.resized = [this, &form](int cw, int ch) {
     if (settling) return;
     width = cw + kFrameWidth;

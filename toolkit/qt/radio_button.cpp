@@ -1,6 +1,7 @@
 // Qt backend of RadioButton. The selection lives in the toolkit object, and the group is kept
 // here: the buttons of one container deselect each other, and a click on the selected button
-// leaves it selected (Qt's own exclusive groups cannot be left without a selection).
+// leaves it selected (Qt's own exclusive groups cannot be left without a selection). Whatever
+// changes the widget's state changes the toolkit object's through its toggled signal.
 #include "toolkit/radio_button.h"
 
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ class RadioWidget : public QRadioButton {
 
  protected:
   void nextCheckState() override {
-    if (!owner_.Checked()) owner_.SetChecked(true);
+    if (!isChecked()) setChecked(true);
   }
   // As in a Windows dialog, the arrow keys select the neighbouring button of the group.
   void keyPressEvent(QKeyEvent* e) override {
@@ -47,8 +48,10 @@ class RadioNative : public qt::NativeControl {
   bool checked = false;
 
   QWidget* Create(QWidget* parent) override {
-    auto* w = new RadioWidget(static_cast<RadioButton&>(owner()), parent);
+    auto& button = static_cast<RadioButton&>(owner());
+    auto* w = new RadioWidget(button, parent);
     w->setChecked(checked);
+    QObject::connect(w, &QRadioButton::toggled, w, [&button](bool on) { button.SetChecked(on); });
     return w;
   }
   int PreferredWidth() const override { return Size().width(); }
