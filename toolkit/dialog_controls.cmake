@@ -23,6 +23,7 @@ add_library(orvane_toolkit_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/qt/qfont_convert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/radio_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/tab_sheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt/widget_metrics.cpp
 )
 get_filename_component(_orvane_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 target_include_directories(orvane_toolkit_dialog PUBLIC ${_orvane_root})

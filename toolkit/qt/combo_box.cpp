@@ -1,5 +1,6 @@
 // Qt backend of ComboBox: a non-editable QComboBox whose list opens as a plain list of the asked
-// number of rows (not as a menu around the current item).
+// number of rows (not as a menu around the current item). Items, selection and rows live in the
+// toolkit object; the user's choice comes back to it from the widget.
 #include "toolkit/combo_box.h"
 
 #include <QApplication>
@@ -11,10 +12,6 @@
 namespace orvane::tk {
 
 namespace {
-QComboBox* Q(const ComboBox& b) {
-  return static_cast<QComboBox*>(WidgetOf(b));
-}
-
 // The application's style, except that a combo box's list is a plain list below the field. A
 // style hint costs nothing; a style sheet would bring the style-sheet engine into every widget.
 class PlainListStyle : public QProxyStyle {
@@ -34,46 +31,83 @@ QStyle* PlainListStyleInstance() {
   }
   return style;
 }
+
+class ComboNative : public qt::NativeControl {
+ public:
+  using NativeControl::NativeControl;
+  std::vector<std::string> items;
+  int index = -1;
+  int rows = 8;
+
+  QWidget* Create(QWidget* parent) override {
+    auto* w = new QComboBox(parent);
+    w->setEditable(false);
+    w->setStyle(PlainListStyleInstance());
+    w->setMaxVisibleItems(rows);
+    Fill(*w);
+    QObject::connect(w, &QComboBox::currentIndexChanged, w, [this](int i) { index = i; });
+    return w;
+  }
+
+  // The widget's own signals set `index` on the way (adding items selects the first).
+  void Fill(QComboBox& w) {
+    const int wanted = index;
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& item : items) list << ToQ(item);
+    w.clear();
+    w.addItems(list);
+    w.setCurrentIndex(wanted);
+    index = wanted;
+  }
+};
+
+ComboNative& Native(const ComboBox& b) {
+  return qt::NativeOf<ComboNative>(b);
+}
+QComboBox* Q(const ComboBox& b) {
+  return static_cast<QComboBox*>(WidgetOf(b));
+}
 }  // namespace
 
 ComboBox::ComboBox(Container& parent) : Control(&parent) {
-  auto* w = new QComboBox;
-  w->setEditable(false);
-  w->setStyle(PlainListStyleInstance());
-  w->setMaxVisibleItems(8);
-  Attach(w);
+  Attach(new ComboNative(*this));
 }
 
 ComboBox::~ComboBox() = default;
 
 void ComboBox::SetItems(const std::vector<std::string>& items) {
-  QStringList list;
-  for (const auto& item : items) list << ToQ(item);
-  Q(*this)->clear();
-  Q(*this)->addItems(list);
-  Q(*this)->setCurrentIndex(-1);
+  ComboNative& n = Native(*this);
+  n.items = items;
+  n.index = -1;
+  if (QComboBox* w = Q(*this)) n.Fill(*w);
 }
 
 int ComboBox::ItemCount() const {
-  return Q(*this)->count();
+  return static_cast<int>(Native(*this).items.size());
 }
 std::string ComboBox::Item(int index) const {
-  return FromQ(Q(*this)->itemText(index));
+  const ComboNative& n = Native(*this);
+  return index >= 0 && index < ItemCount() ? n.items[static_cast<std::size_t>(index)] : std::string();
 }
 int ComboBox::ItemIndex() const {
-  return Q(*this)->currentIndex();
+  return Native(*this).index;
 }
 void ComboBox::SetItemIndex(int index) {
-  Q(*this)->setCurrentIndex(index >= 0 && index < ItemCount() ? index : -1);
+  ComboNative& n = Native(*this);
+  n.index = index >= 0 && index < ItemCount() ? index : -1;
+  if (QComboBox* w = Q(*this)) w->setCurrentIndex(n.index);
 }
 std::string ComboBox::Text() const {
-  return ItemIndex() < 0 ? std::string() : Item(ItemIndex());
+  return Item(ItemIndex());
 }
 void ComboBox::SetDropDownCount(int rows) {
-  Q(*this)->setMaxVisibleItems(rows);
+  if (rows < 0) return;  // as QComboBox refuses it
+  Native(*this).rows = rows;
+  if (QComboBox* w = Q(*this)) w->setMaxVisibleItems(rows);
 }
 int ComboBox::DropDownCount() const {
-  return Q(*this)->maxVisibleItems();
+  return Native(*this).rows;
 }
 
 }  // namespace orvane::tk

@@ -1,7 +1,8 @@
 // Qt backend of Control and Container: exact rectangles kept by the toolkit, alignment through
-// the window-free layout of align_layout.h.
+// the window-free layout of align_layout.h, widgets made on the dialog's first showing.
 #include "toolkit/control.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "toolkit/container.h"
 #include "toolkit/page_control.h"
 #include "toolkit/qt/control_impl.h"
+#include "toolkit/qt/qfont_convert.h"
 #include "toolkit/tab_sheet.h"
 
 namespace orvane::tk {
@@ -27,9 +29,64 @@ void RunEvent(const std::function<void()>& handler) {
   }
 }
 
+namespace qt {
+
+// The font as the dialog's widgets get it: what the font sets, the application's font for the rest.
+DialogContext::DialogContext(const Font& font)
+    : font_(font), qfont_(ToQFont(font).resolve(QApplication::font())) {}
+
+const QFontMetrics& DialogContext::metrics() const {
+  if (!metrics_) metrics_.emplace(qfont_);
+  return *metrics_;
+}
+
+const QFontMetrics& MetricsOf(const Control& c) {
+  if (const DialogContext* d = c.impl().dialog) return d->metrics();
+  static const QFontMetrics application(QApplication::font());
+  return application;
+}
+
+bool NativeVisible(const Control& c) {
+  if (!c.impl().visible) return false;
+  if (auto* sheet = dynamic_cast<const TabSheet*>(&c)) return sheet->Pages().ActivePage() == sheet;
+  return true;
+}
+
+namespace {
+void MakeWidgets(Control& c, QWidget* parent) {
+  Control::Impl& i = c.impl();
+  if (!i.native || i.widget || !parent) return;
+  QWidget* w = i.native->Create(parent);
+  i.widget = w;
+  w->setGeometry(i.bounds.left, i.bounds.top, i.bounds.width, i.bounds.height);
+  if (!i.enabled) w->setEnabled(false);
+  if (auto* container = dynamic_cast<Container*>(&c)) {
+    for (Control* child : container->Children()) MakeWidgets(*child, w);
+    i.native->ChildrenCreated();
+  }
+  w->setVisible(NativeVisible(c));
+}
+
+void FinishWidgets(Control& c) {
+  if (c.impl().native) c.impl().native->TreeCreated();
+  if (auto* container = dynamic_cast<Container*>(&c))
+    for (Control* child : container->Children()) FinishWidgets(*child);
+}
+}  // namespace
+
+void CreateWidgetTree(Control& c, QWidget* parent) {
+  MakeWidgets(c, parent);
+  FinishWidgets(c);
+}
+
+}  // namespace qt
+
 Control::Control(Container* parent) : impl_(std::make_unique<Impl>()) {
   impl_->parent = parent;
-  if (parent) parent->AddChild(this);
+  if (parent) {
+    impl_->dialog = parent->impl().dialog;
+    parent->AddChild(this);
+  }
 }
 
 Control::~Control() {
@@ -37,12 +94,11 @@ Control::~Control() {
   delete impl_->widget.data();  // nothing when the parent's widget already took it along
 }
 
-void Control::Attach(void* nativeWidget) {
-  QWidget* w = static_cast<QWidget*>(nativeWidget);
-  impl_->widget = w;
-  if (impl_->parent && impl_->parent->impl().widget) w->setParent(impl_->parent->impl().widget);
-  w->setGeometry(impl_->bounds.left, impl_->bounds.top, impl_->bounds.width, impl_->bounds.height);
-  w->setVisible(impl_->visible);
+void Control::Attach(void* native) {
+  impl_->native.reset(static_cast<qt::NativeControl*>(native));
+  // A control added to a dialog whose widgets exist gets its widget at once.
+  if (impl_->parent)
+    if (QWidget* parentWidget = impl_->parent->impl().widget) qt::CreateWidgetTree(*this, parentWidget);
 }
 
 int Control::Left() const {
@@ -83,7 +139,8 @@ void Control::SetHeight(int height) {
 }
 
 int Control::PreferredWidth() const {
-  return impl_->widget ? impl_->widget->sizeHint().width() : 0;
+  if (impl_->widget) return impl_->widget->sizeHint().width();
+  return impl_->native ? impl_->native->PreferredWidth() : 0;
 }
 
 Align Control::GetAlign() const {
@@ -100,16 +157,13 @@ bool Control::Visible() const {
 void Control::SetVisible(bool visible) {
   if (impl_->visible == visible) return;
   impl_->visible = visible;
-  if (impl_->widget) impl_->widget->setVisible(visible);
+  if (impl_->widget) impl_->widget->setVisible(qt::NativeVisible(*this));
   if (impl_->parent && impl_->align != Align::None) impl_->parent->Realign();
 }
 
 bool Control::Showing() const {
-  for (const Control* c = this; c; c = c->impl_->parent) {
-    if (!c->impl_->visible) return false;
-    if (auto* sheet = dynamic_cast<const TabSheet*>(c); sheet && sheet->Pages().ActivePage() != sheet)
-      return false;
-  }
+  for (const Control* c = this; c; c = c->impl_->parent)
+    if (!qt::NativeVisible(*c)) return false;
   return true;
 }
 

@@ -1,28 +1,85 @@
-// What every control of the Qt backend holds: its widget and the rectangle, alignment and flags
-// the toolkit keeps itself (Qt defers the geometry of hidden widgets; ours is exact at once).
+// What every control of the Qt backend holds: the rectangle, alignment and flags the toolkit keeps
+// itself (Qt defers the geometry of hidden widgets; ours is exact at once), and the native side: an
+// object that keeps the control's state and makes its widget when the dialog first shows. A dialog
+// built at start-up so costs no widget until the user opens it, while every control answers with
+// its state from the start; once the widget exists, it is kept in step with that state.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/container.h"
 #include "toolkit/control.h"
+#include "toolkit/font.h"
 
 namespace orvane::tk {
 
+namespace qt {
+
+// What the controls of one dialog share: its font, as its widgets will show it, and the metrics
+// of that font for the sizes measured before any widget exists.
+class DialogContext {
+ public:
+  explicit DialogContext(const Font& font);
+  DialogContext(const DialogContext&) = delete;
+  DialogContext& operator=(const DialogContext&) = delete;
+
+  const Font& font() const { return font_; }
+  const QFont& qfont() const { return qfont_; }
+  const QFontMetrics& metrics() const;  // made on first use
+
+ private:
+  Font font_;
+  QFont qfont_;
+  mutable std::optional<QFontMetrics> metrics_;
+};
+
+// The native side of a control.
+class NativeControl {
+ public:
+  explicit NativeControl(Control& owner) : owner_(owner) {}
+  virtual ~NativeControl() = default;
+  NativeControl(const NativeControl&) = delete;
+  NativeControl& operator=(const NativeControl&) = delete;
+
+  // Makes the widget inside `parent` with the state held here; the caller then gives it its
+  // rectangle and enabled state, makes the children of a container, and shows it.
+  virtual QWidget* Create(QWidget* parent) = 0;
+  // Runs once the children of a container have their widgets.
+  virtual void ChildrenCreated() {}
+  // Runs once every widget made with this one exists (a label's buddy may come after it).
+  virtual void TreeCreated() {}
+  // The width that shows the caption whole, measured without a widget; 0 where it does not apply.
+  virtual int PreferredWidth() const { return 0; }
+
+  Control& owner() const { return owner_; }
+
+ private:
+  Control& owner_;
+};
+
+}  // namespace qt
+
 struct Control::Impl {
-  QPointer<QWidget> widget;
   Container* parent = nullptr;
   Bounds bounds;
   Align align = Align::None;
   bool visible = true;
   bool enabled = true;
   bool settingFromParent = false;
+  std::unique_ptr<qt::NativeControl> native;
+  QPointer<QWidget> widget;             // once made
+  qt::DialogContext* dialog = nullptr;  // shared with the parent
 };
 
+// The control's widget; null until the dialog has first been shown.
 inline QWidget* WidgetOf(const Control& c) {
   return c.impl().widget.data();
 }
@@ -32,6 +89,21 @@ inline QString ToQ(const std::string& s) {
 inline std::string FromQ(const QString& s) {
   return s.toUtf8().toStdString();
 }
+
+namespace qt {
+
+template <class N>
+N& NativeOf(const Control& c) {
+  return static_cast<N&>(*c.impl().native);
+}
+// Whether the control's own widget should be visible (a page only while it is the active one).
+bool NativeVisible(const Control& c);
+// Makes the widgets of `c` and everything inside it, in `parent`, then runs the second pass.
+void CreateWidgetTree(Control& c, QWidget* parent);
+// The dialog's metrics (the application font's where the control is in no dialog).
+const QFontMetrics& MetricsOf(const Control& c);
+
+}  // namespace qt
 
 // Runs an event handler as the application's event handlers run: an exception that leaves it is
 // shown in the exception box (or on stderr without an application object).

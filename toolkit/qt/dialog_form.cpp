@@ -4,6 +4,10 @@
 // program with it. Sizes are kept by the toolkit as the design's whole-window sizes; Qt sees the
 // client area, kFrameWidth x kFrameHeight smaller. The window manager's own frame may differ: the
 // client area is what the layout is drawn for.
+//
+// The dialog is built at start-up and shown when the user asks: its window and the widgets of its
+// controls are made on the first showing. Until then caption, size and position live here, and
+// every control keeps its own state.
 #include "toolkit/dialog_form.h"
 
 #include <QDialog>
@@ -26,8 +30,7 @@ namespace orvane::tk {
 namespace {
 class DialogWidget : public QDialog {
  public:
-  explicit DialogWidget(DialogForm& owner)
-      : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
+  DialogWidget() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setSizeGripEnabled(false);
     setAutoFillBackground(true);
     // Modal to its parent, which it does not have: Qt then blocks none of the program's other
@@ -66,42 +69,56 @@ class DialogWidget : public QDialog {
     if (e->type() == QEvent::WindowStateChange && isMinimized())
       QTimer::singleShot(0, this, [this] { BringBack(); });
   }
-
- private:
-  DialogForm& owner_;
 };
 }  // namespace
 
 struct DialogForm::Impl {
-  std::unique_ptr<DialogWidget> widget;
+  explicit Impl(const Font& font) : context(font) {}
+
+  qt::DialogContext context;
+  std::unique_ptr<DialogWidget> widget;  // from the first showing
   std::unique_ptr<Panel> client;
+  std::string caption;
   int left = 0, top = 0, width = 0, height = 0;
+  QSize minimum{0, 0}, maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};  // of the client area
   bool visible = false;
   bool shownBefore = false;
   bool settling = false;
+
+  QSize ClientSize() const { return {width - kFrameWidth, height - kFrameHeight}; }
+  void EnsureWidget(DialogForm& form);
 };
 
-DialogForm::DialogForm(const Font& font) : dimpl_(std::make_unique<Impl>()) {
-  SubstituteJapaneseFaces();
-  dimpl_->widget = std::make_unique<DialogWidget>(*this);
-  dimpl_->widget->setFont(ToQFont(font));
+void DialogForm::Impl::EnsureWidget(DialogForm& form) {
+  if (widget) return;
+  widget = std::make_unique<DialogWidget>();
+  DialogWidget& w = *widget;
+  w.setFont(context.qfont());
   // The font's colour for enabled controls only: the disabled ones keep the style's grey.
-  QPalette palette = dimpl_->widget->palette();
+  QPalette palette = w.palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-    palette.setColor(group, QPalette::WindowText, ToQColor(font.color));
-  dimpl_->widget->setPalette(palette);
-  auto* clientWidget = new QWidget(dimpl_->widget.get());
-  dimpl_->client.reset(new Panel(Panel::RootTag{}, clientWidget));
-  dimpl_->widget->resized = [this](int w, int h) {
-    if (dimpl_->settling) return;
-    dimpl_->width = w + kFrameWidth;
-    dimpl_->height = h + kFrameHeight;
-    Settle();
+    palette.setColor(group, QPalette::WindowText, ToQColor(context.font().color));
+  w.setPalette(palette);
+  w.setWindowTitle(ToQ(caption));
+  w.setMinimumSize(minimum);
+  w.setMaximumSize(maximum);
+  if (width > 0 && height > 0) w.resize(ClientSize());  // else Qt's own size, until it is settled
+  w.resized = [this, &form](int cw, int ch) {
+    if (settling) return;
+    width = cw + kFrameWidth;
+    height = ch + kFrameHeight;
+    form.Settle();
   };
-  dimpl_->widget->moved = [this](int x, int y) {
-    dimpl_->left = x;
-    dimpl_->top = y;
+  w.moved = [this](int x, int y) {
+    left = x;
+    top = y;
   };
+  qt::CreateWidgetTree(*client, &w);
+}
+
+DialogForm::DialogForm(const Font& font) : dimpl_(std::make_unique<Impl>(font)) {
+  SubstituteJapaneseFaces();
+  dimpl_->client.reset(new Panel(Panel::RootTag{}, &dimpl_->context));
 }
 
 DialogForm::~DialogForm() {
@@ -110,10 +127,11 @@ DialogForm::~DialogForm() {
 
 void DialogForm::SetCaption(const std::string& caption) {
   Form::SetCaption(caption);
-  dimpl_->widget->setWindowTitle(ToQ(caption));
+  dimpl_->caption = caption;
+  if (dimpl_->widget) dimpl_->widget->setWindowTitle(ToQ(caption));
 }
 std::string DialogForm::Caption() const {
-  return FromQ(dimpl_->widget->windowTitle());
+  return dimpl_->caption;
 }
 
 int DialogForm::Left() const {
@@ -131,11 +149,11 @@ int DialogForm::Height() const {
 
 void DialogForm::SetLeft(int left) {
   dimpl_->left = left;
-  dimpl_->widget->move(dimpl_->left, dimpl_->top);
+  if (dimpl_->widget) dimpl_->widget->move(dimpl_->left, dimpl_->top);
 }
 void DialogForm::SetTop(int top) {
   dimpl_->top = top;
-  dimpl_->widget->move(dimpl_->left, dimpl_->top);
+  if (dimpl_->widget) dimpl_->widget->move(dimpl_->left, dimpl_->top);
 }
 void DialogForm::SetWidth(int width) {
   dimpl_->width = width;
@@ -160,12 +178,15 @@ void DialogForm::Settle() {
   const int maxH = c.maxHeight > 0 ? std::max(c.maxHeight, minH) : INT_MAX;
   d.width = std::clamp(d.width, minW, maxW);
   d.height = std::clamp(d.height, minH, maxH);
-  DialogWidget& w = *d.widget;
-  w.setMinimumSize(minW - kFrameWidth, minH - kFrameHeight);
-  w.setMaximumSize(maxW == INT_MAX ? QWIDGETSIZE_MAX : maxW - kFrameWidth,
-                   maxH == INT_MAX ? QWIDGETSIZE_MAX : maxH - kFrameHeight);
-  const QSize client(d.width - kFrameWidth, d.height - kFrameHeight);
-  if (w.size() != client) w.resize(client);
+  d.minimum = QSize(minW - kFrameWidth, minH - kFrameHeight);
+  d.maximum = QSize(maxW == INT_MAX ? QWIDGETSIZE_MAX : maxW - kFrameWidth,
+                    maxH == INT_MAX ? QWIDGETSIZE_MAX : maxH - kFrameHeight);
+  const QSize client = d.ClientSize();
+  if (DialogWidget* w = d.widget.get()) {
+    w->setMinimumSize(d.minimum);
+    w->setMaximumSize(d.maximum);
+    if (w->size() != client) w->resize(client);
+  }
   d.client->SetBounds(0, 0, client.width(), client.height());
   // Once more, now that the aligned controls have followed the new size.
   if (onConstrainedResize) onConstrainedResize(c);
@@ -174,7 +195,9 @@ void DialogForm::Settle() {
 
 int DialogForm::ShowModal() {
   Impl& d = *dimpl_;
+  if (d.visible) return 2;  // already up: one modal run at a time
   RunEvent(onShow);
+  d.EnsureWidget(*this);
   if (!d.shownBefore) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -182,11 +205,12 @@ int DialogForm::ShowModal() {
     d.top = area.top() + (area.height() - d.height) / 2;
     d.shownBefore = true;
   }
-  d.widget->move(d.left, d.top);
-  AskForTitleBarWithoutButtons(*d.widget);
+  DialogWidget& w = *d.widget;
+  w.move(d.left, d.top);
+  AskForTitleBarWithoutButtons(w);
   d.visible = true;
   Form::SetVisible(true);  // the Form's own window has no size and stays unmapped
-  const int result = d.widget->exec();
+  const int result = w.exec();
   d.visible = false;
   Form::SetVisible(false);
   RunEvent(onHide);
@@ -194,11 +218,11 @@ int DialogForm::ShowModal() {
 }
 
 void DialogForm::Close() {
-  if (dimpl_->widget->isVisible()) dimpl_->widget->done(QDialog::Accepted);
+  if (dimpl_->widget && dimpl_->widget->isVisible()) dimpl_->widget->done(QDialog::Accepted);
 }
 
 void DialogForm::BringToFront() {
-  dimpl_->widget->BringBack();
+  if (dimpl_->widget) dimpl_->widget->BringBack();
 }
 
 bool DialogForm::Visible() const {

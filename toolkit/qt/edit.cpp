@@ -1,6 +1,8 @@
 // Qt backend of Edit: a QLineEdit whose typed characters pass the key filter first, whose limit
 // counts UTF-8 bytes (a validator catches the paths that bypass the key handling), and whose
 // exit event is a focus change inside the window. No drops: a Windows edit field takes none.
+// Until the dialog first shows, the text and the cursor live in the toolkit object, which edits
+// them as the field would; from then on the field holds them.
 #include "toolkit/edit.h"
 
 #include <QApplication>
@@ -9,12 +11,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QValidator>
+#include <algorithm>
 
 #include "core/text_encoding.h"
 #include "toolkit/qt/control_impl.h"
+#include "toolkit/qt/widget_metrics.h"
 
 namespace orvane::tk {
 
@@ -33,7 +35,7 @@ class ByteLimit : public QValidator {
 
 class EditWidget : public QLineEdit {
  public:
-  explicit EditWidget(Edit& owner) : owner_(owner) {}
+  EditWidget(Edit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -83,56 +85,93 @@ class EditWidget : public QLineEdit {
   Edit& owner_;
 };
 
+// What QLineEdit holds at most; it cuts longer text as it comes.
+constexpr qsizetype kLineEditMaxLength = 32767;
+
+class EditNative : public qt::NativeControl {
+ public:
+  using NativeControl::NativeControl;
+  QString text;
+  qsizetype cursor = 0;  // in UTF-16 units, as QLineEdit counts
+
+  QWidget* Create(QWidget* parent) override {
+    auto& owner = static_cast<Edit&>(this->owner());
+    auto* w = new EditWidget(owner, parent);
+    w->setAcceptDrops(false);
+    w->setDragEnabled(false);
+    w->setValidator(new ByteLimit(owner, w));
+    w->setText(text);
+    w->setCursorPosition(static_cast<int>(cursor));
+    return w;
+  }
+
+  void Insert(const QString& s) {
+    const QString fit = s.left(std::max<qsizetype>(0, kLineEditMaxLength - text.size()));
+    text.insert(cursor, fit);
+    cursor += fit.size();
+  }
+  // The character before the cursor, both halves of a surrogate pair.
+  void Backspace() {
+    if (cursor == 0) return;
+    qsizetype n = 1;
+    if (cursor >= 2 && text[cursor - 1].isLowSurrogate() && text[cursor - 2].isHighSurrogate()) n = 2;
+    text.remove(cursor - n, n);
+    cursor -= n;
+  }
+};
+
+EditNative& Native(const Edit& e) {
+  return qt::NativeOf<EditNative>(e);
+}
 QLineEdit* Q(const Edit& e) {
   return static_cast<QLineEdit*>(WidgetOf(e));
 }
 
 // Bytes the field holds outside its selection.
-std::size_t BytesKept(const QLineEdit& w) {
-  QString t = w.text();
-  if (w.hasSelectedText()) t.remove(w.selectionStart(), w.selectedText().size());
+std::size_t BytesKept(const Edit& e) {
+  const QLineEdit* w = Q(e);
+  if (!w) return static_cast<std::size_t>(Native(e).text.toUtf8().size());
+  QString t = w->text();
+  if (w->hasSelectedText()) t.remove(w->selectionStart(), w->selectedText().size());
   return static_cast<std::size_t>(t.toUtf8().size());
+}
+
+// Inserts at the cursor, over the selection.
+void Insert(Edit& e, const QString& s) {
+  if (QLineEdit* w = Q(e))
+    w->insert(s);
+  else
+    Native(e).Insert(s);
 }
 }  // namespace
 
 Edit::Edit(Container& parent) : Control(&parent) {
-  auto* w = new EditWidget(*this);
-  w->setAcceptDrops(false);
-  w->setDragEnabled(false);
-  w->setValidator(new ByteLimit(*this, w));
-  Attach(w);
+  Attach(new EditNative(*this));
 }
 
 Edit::~Edit() = default;
 
 std::string Edit::Text() const {
-  return FromQ(Q(*this)->text());
+  if (const QLineEdit* w = Q(*this)) return FromQ(w->text());
+  return FromQ(Native(*this).text);
 }
 
 void Edit::SetText(const std::string& text) {
   // setText bypasses the validator, as WM_SETTEXT bypasses the limit on Windows; the caret goes
   // to the start as there, so that the start is what shows.
-  QLineEdit* w = Q(*this);
-  w->setText(ToQ(text));
-  w->setCursorPosition(0);
+  if (QLineEdit* w = Q(*this)) {
+    w->setText(ToQ(text));
+    w->setCursorPosition(0);
+    return;
+  }
+  EditNative& n = Native(*this);
+  n.text = ToQ(text).left(kLineEditMaxLength);
+  n.cursor = 0;
 }
 
 int Edit::WidthForText(const std::string& sample) const {
   const QLineEdit* w = Q(*this);
-  // What QLineEdit lays its text out in: the style's frame around the contents and text margins,
-  // plus its own two pixels each side and a pixel for the cursor.
-  constexpr int kLineEditMargin = 2, kCursor = 1;
-  const QMargins text = w->textMargins(), contents = w->contentsMargins();
-  const int inner = w->fontMetrics().horizontalAdvance(ToQ(sample)) + 2 * kLineEditMargin + kCursor +
-                    text.left() + text.right() + contents.left() + contents.right();
-  QStyleOptionFrame option;
-  option.initFrom(w);
-  option.rect = w->rect();
-  option.lineWidth = w->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, w) : 0;
-  option.midLineWidth = 0;
-  option.state |= QStyle::State_Sunken;
-  option.features = QStyleOptionFrame::None;
-  return w->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, w->height()), w).width();
+  return qt::LineEditWidth(w ? w->fontMetrics() : qt::MetricsOf(*this), ToQ(sample), Height());
 }
 
 std::size_t Edit::MaxLength() const {
@@ -145,29 +184,30 @@ void Edit::SetMaxLength(std::size_t bytes) {
 bool Edit::TypeChar(char32_t key) {
   if (onKeyPress) onKeyPress(key);
   if (key == 0) return false;
-  QLineEdit* w = Q(*this);
   if (key == 8) {
-    w->backspace();
+    if (QLineEdit* w = Q(*this))
+      w->backspace();
+    else
+      Native(*this).Backspace();
     return true;
   }
   if (key < 32 || key == 127) return true;  // other control keys insert nothing
   const QString s = QString::fromUcs4(&key, 1);
-  if (maxLength_ != 0 && BytesKept(*w) + static_cast<std::size_t>(s.toUtf8().size()) > maxLength_) {
+  if (maxLength_ != 0 && BytesKept(*this) + static_cast<std::size_t>(s.toUtf8().size()) > maxLength_) {
     QApplication::beep();
     return false;
   }
-  w->insert(s);
+  Insert(*this, s);
   return true;
 }
 
 void Edit::Paste(const std::string& text) {
-  QLineEdit* w = Q(*this);
   std::string_view fit = text;
   if (maxLength_ != 0) {
-    const std::size_t kept = BytesKept(*w);
+    const std::size_t kept = BytesKept(*this);
     fit = TruncateUtf8(text, kept >= maxLength_ ? 0 : maxLength_ - kept);
   }
-  w->insert(ToQ(std::string(fit)));
+  Insert(*this, ToQ(std::string(fit)));
 }
 
 }  // namespace orvane::tk

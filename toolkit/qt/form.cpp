@@ -186,12 +186,18 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-Form::Form() : impl_(std::make_unique<Impl>()) {
-  impl_->widget = std::make_unique<FormWidget>();
-  impl_->widget->setWindowTitle(QStringLiteral(""));
-  impl_->widget->resize(1, 1);
-  SkipTaskbarAndPager(static_cast<xcb_window_t>(impl_->widget->winId()));
+FormWidget& Form::Impl::Widget() {
+  if (!widget) {
+    widget = std::make_unique<FormWidget>();
+    widget->setWindowTitle(caption);
+    widget->move(left, top);
+    widget->resize(std::max(1, width), std::max(1, height));
+    SkipTaskbarAndPager(static_cast<xcb_window_t>(widget->winId()));
+  }
+  return *widget;
 }
+
+Form::Form() : impl_(std::make_unique<Impl>()) {}
 
 Form::~Form() {
   impl_->keepOnTop.reset();
@@ -200,10 +206,11 @@ Form::~Form() {
 void Form::Dispatch(const Message&) {}
 
 void Form::SetCaption(const std::string& caption) {
-  impl_->widget->setWindowTitle(QString::fromStdString(caption));
+  impl_->caption = QString::fromStdString(caption);
+  if (impl_->widget) impl_->widget->setWindowTitle(impl_->caption);
 }
 std::string Form::Caption() const {
-  return impl_->widget->windowTitle().toStdString();
+  return impl_->caption.toStdString();
 }
 
 int Form::Left() const {
@@ -221,19 +228,19 @@ int Form::Height() const {
 
 void Form::SetLeft(int left) {
   impl_->left = left;
-  impl_->widget->move(impl_->left, impl_->top);
+  impl_->Widget().move(impl_->left, impl_->top);
 }
 void Form::SetTop(int top) {
   impl_->top = top;
-  impl_->widget->move(impl_->left, impl_->top);
+  impl_->Widget().move(impl_->left, impl_->top);
 }
 void Form::SetWidth(int width) {
   impl_->width = std::max(0, width);
-  impl_->widget->resize(std::max(1, impl_->width), std::max(1, impl_->height));
+  impl_->Widget().resize(std::max(1, impl_->width), std::max(1, impl_->height));
 }
 void Form::SetHeight(int height) {
   impl_->height = std::max(0, height);
-  impl_->widget->resize(std::max(1, impl_->width), std::max(1, impl_->height));
+  impl_->Widget().resize(std::max(1, impl_->width), std::max(1, impl_->height));
 }
 ScreenRect Form::ClientRect() const {
   return {0, 0, impl_->width, impl_->height};
@@ -247,7 +254,7 @@ void Form::SetVisible(bool visible) {
   if (!visible) {
     impl_->visible = false;
     if (impl_->keepOnTop) impl_->keepOnTop->Stop();
-    impl_->widget->hide();
+    if (impl_->widget) impl_->widget->hide();
     return;
   }
   ShowOnTopNoActivate();
@@ -255,9 +262,9 @@ void Form::SetVisible(bool visible) {
 
 bool Form::ShowOnTopNoActivate() {
   impl_->visible = true;
-  FormWidget& w = *impl_->widget;
   // A window of no size has nothing to show; the X server would not take it anyway.
   if (impl_->width == 0 || impl_->height == 0) return true;
+  FormWidget& w = impl_->Widget();
   w.move(impl_->left, impl_->top);
   w.show();
   w.raise();
@@ -267,11 +274,11 @@ bool Form::ShowOnTopNoActivate() {
 }
 
 bool Form::SetRegion(const gfx::Region& region) {
-  return ApplyShape(static_cast<xcb_window_t>(impl_->widget->winId()), region);
+  return ApplyShape(static_cast<xcb_window_t>(impl_->Widget().winId()), region);
 }
 
 std::uintptr_t Form::Handle() const {
-  return static_cast<std::uintptr_t>(impl_->widget->winId());
+  return static_cast<std::uintptr_t>(impl_->Widget().winId());
 }
 
 }  // namespace orvane::tk

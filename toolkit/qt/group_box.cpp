@@ -8,18 +8,28 @@
 
 namespace orvane::tk {
 
+namespace {
+class GroupNative : public qt::NativeControl {
+ public:
+  GroupNative(GroupBox& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
+  std::string caption;
+
+  QWidget* Create(QWidget* parent) override { return new QGroupBox(ToQ(caption), parent); }
+};
+}  // namespace
+
 GroupBox::GroupBox(Container& parent, const std::string& caption) : Container(&parent) {
-  Attach(new QGroupBox(ToQ(caption)));
+  Attach(new GroupNative(*this, caption));
 }
 
 GroupBox::~GroupBox() = default;
 
 std::string GroupBox::Caption() const {
-  return FromQ(static_cast<QGroupBox*>(WidgetOf(*this))->title());
+  return qt::NativeOf<GroupNative>(*this).caption;
 }
 
 Bounds GroupBox::ClientBounds() const {
-  const int text = WidgetOf(*this) ? WidgetOf(*this)->fontMetrics().height() : 12;
+  const int text = WidgetOf(*this) ? WidgetOf(*this)->fontMetrics().height() : qt::MetricsOf(*this).height();
   return {2, text + 2, std::max(0, Width() - 4), std::max(0, Height() - text - 4)};
 }
 

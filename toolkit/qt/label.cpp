@@ -6,14 +6,11 @@
 #include <QLabel>
 
 #include "toolkit/qt/control_impl.h"
+#include "toolkit/qt/widget_metrics.h"
 
 namespace orvane::tk {
 
 namespace {
-QLabel* Q(const Label& l) {
-  return static_cast<QLabel*>(WidgetOf(l));
-}
-
 // QLabel shows the accelerator only when it has a buddy; draw the letter underlined otherwise.
 QString PlainMnemonic(const QString& caption) {
   QString out;
@@ -30,38 +27,75 @@ QString PlainMnemonic(const QString& caption) {
   }
   return out;
 }
+
+class LabelNative : public qt::NativeControl {
+ public:
+  LabelNative(Label& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
+  std::string caption;
+
+  QWidget* Create(QWidget* parent) override {
+    auto* w = new QLabel(parent);
+    // Plain text already where the buddy is to come; rich text costs far more.
+    if (static_cast<Label&>(owner()).FocusControl()) {
+      w->setTextFormat(Qt::PlainText);
+      w->setText(ToQ(caption));
+    } else {
+      Show(*w, nullptr);
+    }
+    return w;
+  }
+  // The focus control's widget may be made after the label's.
+  void TreeCreated() override { ShowBuddy(); }
+  int PreferredWidth() const override { return Size().width(); }
+
+  // The label and its text as a buddy label or as one without.
+  void ShowBuddy() {
+    if (auto* w = static_cast<QLabel*>(WidgetOf(owner()))) {
+      const Control* target = static_cast<Label&>(owner()).FocusControl();
+      Show(*w, target ? WidgetOf(*target) : nullptr);
+    }
+  }
+  // Measured as the plain text with the letter marked: the rich text draws it the same.
+  QSize Size() const { return qt::LabelSize(qt::MetricsOf(owner()), ToQ(caption)); }
+
+ private:
+  void Show(QLabel& w, QWidget* buddy) {
+    if (buddy) {
+      w.setTextFormat(Qt::PlainText);
+      w.setText(ToQ(caption));
+      w.setBuddy(buddy);
+    } else {
+      w.setBuddy(nullptr);
+      w.setTextFormat(Qt::RichText);
+      w.setText(PlainMnemonic(ToQ(caption)));
+    }
+  }
+};
+
+LabelNative& Native(const Label& l) {
+  return qt::NativeOf<LabelNative>(l);
+}
 }  // namespace
 
 Label::Label(Container& parent, const std::string& caption) : Control(&parent) {
-  auto* w = new QLabel;
-  w->setObjectName(ToQ(caption));
-  w->setTextFormat(Qt::RichText);
-  w->setText(PlainMnemonic(ToQ(caption)));
-  Attach(w);
-  const QSize hint = w->sizeHint();
-  SetBounds(0, 0, hint.width(), hint.height());
+  auto* n = new LabelNative(*this, caption);
+  Attach(n);
+  const QSize size = n->Size();
+  SetBounds(0, 0, size.width(), size.height());
 }
 
 Label::~Label() = default;
 
 std::string Label::Caption() const {
-  return FromQ(Q(*this)->objectName());
+  return Native(*this).caption;
 }
 
 void Label::SetFocusControl(Control* target) {
   target_ = target;
-  QLabel* w = Q(*this);
-  if (target) {
-    w->setTextFormat(Qt::PlainText);
-    w->setText(w->objectName());
-    w->setBuddy(WidgetOf(*target));
-  } else {
-    w->setBuddy(nullptr);
-    w->setTextFormat(Qt::RichText);
-    w->setText(PlainMnemonic(w->objectName()));
-  }
-  const QSize hint = w->sizeHint();
-  SetBounds(Left(), Top(), hint.width(), hint.height());
+  LabelNative& n = Native(*this);
+  n.ShowBuddy();
+  const QSize size = n.Size();
+  SetBounds(Left(), Top(), size.width(), size.height());
 }
 
 void Label::Accelerate() {

@@ -62,7 +62,7 @@ struct PictureControl::Impl {
 };
 
 PictureControl::PictureControl(Form& parent) : impl_(std::make_unique<Impl>()) {
-  FormWidget* form = parent.impl().widget.get();
+  FormWidget* form = &parent.impl().Widget();
   impl_->widget = new PictureWidget(form, *this);
   impl_->widget->setGeometry(form->rect());
 }

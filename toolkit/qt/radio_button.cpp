@@ -1,6 +1,7 @@
-// Qt backend of RadioButton. Qt's own exclusive groups cannot be left without a selection, so the
-// group is kept here: the buttons of one container deselect each other, and a click on the
-// selected button leaves it selected.
+// Qt backend of RadioButton. The selection lives in the toolkit object, and the group is kept
+// here: the buttons of one container deselect each other, and a click on the selected button
+// leaves it selected (Qt's own exclusive groups cannot be left without a selection). Whatever
+// changes the widget's state changes the toolkit object's through its toggled signal.
 #include "toolkit/radio_button.h"
 
 #include <QKeyEvent>
@@ -9,14 +10,17 @@
 #include <vector>
 
 #include "toolkit/qt/control_impl.h"
+#include "toolkit/qt/widget_metrics.h"
 
 namespace orvane::tk {
 
 namespace {
 class RadioWidget : public QRadioButton {
  public:
-  using QRadioButton::QRadioButton;
-  std::function<void(int)> onArrow;  // -1 for up or left, +1 for down or right
+  RadioWidget(RadioButton& owner, QWidget* parent)
+      : QRadioButton(ToQ(owner.Caption()), parent), owner_(owner) {
+    setAutoExclusive(false);
+  }
 
  protected:
   void nextCheckState() override {
@@ -25,28 +29,45 @@ class RadioWidget : public QRadioButton {
   // As in a Windows dialog, the arrow keys select the neighbouring button of the group.
   void keyPressEvent(QKeyEvent* e) override {
     const int key = e->key();
-    if (onArrow && e->modifiers() == Qt::NoModifier &&
+    if (e->modifiers() == Qt::NoModifier &&
         (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Right)) {
-      onArrow(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+      owner_.SelectNeighbour(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
       return;
     }
     QRadioButton::keyPressEvent(e);
   }
+
+ private:
+  RadioButton& owner_;
 };
-QRadioButton* Q(const RadioButton& b) {
-  return static_cast<QRadioButton*>(WidgetOf(b));
+
+class RadioNative : public qt::NativeControl {
+ public:
+  RadioNative(RadioButton& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
+  std::string caption;
+  bool checked = false;
+
+  QWidget* Create(QWidget* parent) override {
+    auto& button = static_cast<RadioButton&>(owner());
+    auto* w = new RadioWidget(button, parent);
+    w->setChecked(checked);
+    QObject::connect(w, &QRadioButton::toggled, w, [&button](bool on) { button.SetChecked(on); });
+    return w;
+  }
+  int PreferredWidth() const override { return Size().width(); }
+  QSize Size() const { return qt::ButtonSize(qt::MetricsOf(owner()), qt::ButtonKind::Radio, ToQ(caption)); }
+};
+
+RadioNative& Native(const RadioButton& b) {
+  return qt::NativeOf<RadioNative>(b);
 }
 }  // namespace
 
 RadioButton::RadioButton(Container& parent, const std::string& caption) : Control(&parent) {
-  auto* w = new RadioWidget(ToQ(caption));
-  w->setAutoExclusive(false);
-  Attach(w);
-  SetBounds(0, 0, w->sizeHint().width(), w->sizeHint().height());
-  QObject::connect(w, &QRadioButton::toggled, w, [this](bool on) {
-    if (on) Selected();
-  });
-  w->onArrow = [this](int step) { SelectNeighbour(step); };
+  auto* n = new RadioNative(*this, caption);
+  Attach(n);
+  const QSize size = n->Size();
+  SetBounds(0, 0, size.width(), size.height());
 }
 
 void RadioButton::SelectNeighbour(int step) {
@@ -67,13 +88,17 @@ void RadioButton::SelectNeighbour(int step) {
 RadioButton::~RadioButton() = default;
 
 std::string RadioButton::Caption() const {
-  return FromQ(Q(*this)->text());
+  return Native(*this).caption;
 }
 bool RadioButton::Checked() const {
-  return Q(*this)->isChecked();
+  return Native(*this).checked;
 }
 void RadioButton::SetChecked(bool checked) {
-  Q(*this)->setChecked(checked);
+  RadioNative& n = Native(*this);
+  if (n.checked == checked) return;
+  n.checked = checked;
+  if (auto* w = static_cast<QRadioButton*>(WidgetOf(*this))) w->setChecked(checked);
+  if (checked) Selected();
 }
 
 void RadioButton::Selected() {

@@ -27,7 +27,7 @@ ScreenServices RealScreen() {
     return ScreenPoint{p.x(), p.y()};
   };
   s.setForeground = [](Form& form) {
-    QWidget* w = form.impl().widget.get();
+    QWidget* w = &form.impl().Widget();
     // The chime window takes no focus by design: Qt would refuse to activate it and say so on
     // the terminal. The menu that follows takes the pointer and the keyboard by itself.
     if (w->isVisible() && !w->testAttribute(Qt::WA_X11DoNotAcceptFocus) &&

@@ -6,11 +6,22 @@
 
 namespace orvane::tk {
 
+namespace {
+class SheetNative : public qt::NativeControl {
+ public:
+  SheetNative(TabSheet& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
+  std::string caption;
+
+  QWidget* Create(QWidget* parent) override {
+    auto* w = new QWidget(parent);
+    w->setAutoFillBackground(false);
+    return w;
+  }
+};
+}  // namespace
+
 TabSheet::TabSheet(PageControl& pages, const std::string& caption) : Container(&pages), pages_(pages) {
-  auto* w = new QWidget;
-  w->setObjectName(ToQ(caption));
-  w->setAutoFillBackground(false);
-  Attach(w);
+  Attach(new SheetNative(*this, caption));
   SetAlign(Align::Client);
   pages.AddPage(this);
 }
@@ -20,7 +31,7 @@ TabSheet::~TabSheet() {
 }
 
 std::string TabSheet::Caption() const {
-  return FromQ(WidgetOf(*this)->objectName());
+  return qt::NativeOf<SheetNative>(*this).caption;
 }
 
 }  // namespace orvane::tk
