@@ -24,7 +24,7 @@ class ButtonNative : public qt::NativeControl {
     return w;
   }
   int PreferredWidth() const override {
-    return qt::ButtonSize(qt::MetricsOf(owner()), qt::ButtonKind::Push, ToQ(caption)).width();
+    return qt::ButtonSize(qt::MetricsOf(owner(), ToQ(caption)), qt::ButtonKind::Push, ToQ(caption)).width();
   }
 };
 }  // namespace

@@ -26,7 +26,7 @@ class CheckNative : public qt::NativeControl {
     return w;
   }
   int PreferredWidth() const override {
-    return qt::ButtonSize(qt::MetricsOf(owner()), qt::ButtonKind::Check, ToQ(caption)).width();
+    return qt::ButtonSize(qt::MetricsOf(owner(), ToQ(caption)), qt::ButtonKind::Check, ToQ(caption)).width();
   }
 };
 

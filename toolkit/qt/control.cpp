@@ -40,8 +40,19 @@ const QFontMetrics& DialogContext::metrics() const {
   return *metrics_;
 }
 
-const QFontMetrics& MetricsOf(const Control& c) {
-  if (const DialogContext* d = c.impl().dialog) return d->metrics();
+const QFontMetrics& DialogContext::metricsFor(const QString& text) const {
+  if (!faceAlone_) {
+    QFont alone = qfont_;
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    faceAlone_.emplace(alone);
+  }
+  for (const char32_t c : text.toUcs4())
+    if (c >= 0x20 && !faceAlone_->inFontUcs4(c)) return metrics();
+  return *faceAlone_;
+}
+
+const QFontMetrics& MetricsOf(const Control& c, const QString& text) {
+  if (const DialogContext* d = c.impl().dialog) return d->metricsFor(text);
   static const QFontMetrics application(QApplication::font());
   return application;
 }

@@ -34,11 +34,14 @@ class DialogContext {
   const Font& font() const { return font_; }
   const QFont& qfont() const { return qfont_; }
   const QFontMetrics& metrics() const;  // made on first use
+  // The metrics to measure `text` with (see MetricsOf).
+  const QFontMetrics& metricsFor(const QString& text) const;
 
  private:
   Font font_;
   QFont qfont_;
   mutable std::optional<QFontMetrics> metrics_;
+  mutable std::optional<QFontMetrics> faceAlone_;
 };
 
 // The native side of a control.
@@ -100,8 +103,11 @@ N& NativeOf(const Control& c) {
 bool NativeVisible(const Control& c);
 // Makes the widgets of `c` and everything inside it, in `parent`, then runs the second pass.
 void CreateWidgetTree(Control& c, QWidget* parent);
-// The dialog's metrics (the application font's where the control is in no dialog).
-const QFontMetrics& MetricsOf(const Control& c);
+// The dialog's metrics to measure `text` with (the application font's where the control is in no
+// dialog): the face alone when it has every character of `text`, whose widths and line height are
+// then exactly what the widget will have, and which spares Qt the search for fallback faces (most
+// of the cost of a first measurement); the face with its fallbacks otherwise.
+const QFontMetrics& MetricsOf(const Control& c, const QString& text = {});
 
 }  // namespace qt
 

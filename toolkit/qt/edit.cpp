@@ -171,7 +171,7 @@ void Edit::SetText(const std::string& text) {
 
 int Edit::WidthForText(const std::string& sample) const {
   const QLineEdit* w = Q(*this);
-  return qt::LineEditWidth(w ? w->fontMetrics() : qt::MetricsOf(*this), ToQ(sample), Height());
+  return qt::LineEditWidth(w ? w->fontMetrics() : qt::MetricsOf(*this, ToQ(sample)), ToQ(sample), Height());
 }
 
 std::size_t Edit::MaxLength() const {

@@ -56,7 +56,7 @@ class LabelNative : public qt::NativeControl {
     }
   }
   // Measured as the plain text with the letter marked: the rich text draws it the same.
-  QSize Size() const { return qt::LabelSize(qt::MetricsOf(owner()), ToQ(caption)); }
+  QSize Size() const { return qt::LabelSize(qt::MetricsOf(owner(), ToQ(caption)), ToQ(caption)); }
 
  private:
   void Show(QLabel& w, QWidget* buddy) {

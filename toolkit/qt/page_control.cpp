@@ -101,7 +101,8 @@ Bounds PageControl::ClientBounds() const {
   if (const PagesWidget* w = Impl::Widget(*this))
     tab = w->TabHeight();
   else if (PageCount() > 0)  // an empty tab bar has no row
-    tab = qt::TabRowHeight(qt::MetricsOf(*this), ToQ(pages_.front()->Caption()));
+    tab = qt::TabRowHeight(qt::MetricsOf(*this, ToQ(pages_.front()->Caption())),
+                           ToQ(pages_.front()->Caption()));
   return {4, tab + 3, std::max(0, Width() - 8), std::max(0, Height() - tab - 7)};
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/qt/qfont_convert.h"
 
+#include <QFontDatabase>
 #include <cmath>
 
 #include "toolkit/qt/control_impl.h"
@@ -24,7 +25,17 @@ void SubstituteJapaneseFaces() {
 
 QFont ToQFont(const Font& font, const FontStyle& style) {
   SubstituteJapaneseFaces();
-  QFont f(ToQ(font.name));
+  // A face this system lacks is asked for by the face that stands in for it: asked for by its own
+  // name, Qt would first search for fallbacks of a face it cannot find, and only then try the
+  // substitutes.
+  QString family = ToQ(font.name);
+  if (!QFontDatabase::hasFamily(family))
+    for (const QString& substitute : QFont::substitutes(family))
+      if (QFontDatabase::hasFamily(substitute)) {
+        family = substitute;
+        break;
+      }
+  QFont f(family);
   if (font.size > 0)
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
   else if (font.size < 0)

@@ -55,7 +55,9 @@ class RadioNative : public qt::NativeControl {
     return w;
   }
   int PreferredWidth() const override { return Size().width(); }
-  QSize Size() const { return qt::ButtonSize(qt::MetricsOf(owner()), qt::ButtonKind::Radio, ToQ(caption)); }
+  QSize Size() const {
+    return qt::ButtonSize(qt::MetricsOf(owner(), ToQ(caption)), qt::ButtonKind::Radio, ToQ(caption));
+  }
 };
 
 RadioNative& Native(const RadioButton& b) {
