@@ -2,15 +2,10 @@
 // DT_NOPREFIX | DT_NOCLIP and no alignment flag: from the top-left corner, one line per line feed
 // (CR LF and CR count as one), every line at the same left edge, never wrapped, "&" as itself,
 // clipped only by the bitmap. Sizes in points are taken at 96 dots per inch, as on Windows.
-#include <malloc.h>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <cmath>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -63,41 +58,21 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned) {
   if (!IsScreenLayout(std::as_const(owner_).Pixels()))
     owner_.SetPixels(ToScreenLayout(std::as_const(owner_).Pixels()));
   QImage image = WrapScreenLayout(owner_.Pixels());
-  const QFont face = ToQFont(font_);
-  const QColor color = QColor::fromRgb(static_cast<QRgb>(ResolveColor(font_.color)));
-  const bool solid = brush_ == BrushStyle::Solid;
-  auto draw = [&] {
+  {
     QPainter painter(&image);
-    const QFont font = FontFor(face, lines);
+    const QFont font = FontFor(ToQFont(font_), lines);
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    painter.setPen(color);
+    const std::uint32_t rgb = ResolveColor(font_.color);
+    painter.setPen(QColor::fromRgb(static_cast<QRgb>(rgb)));
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const int top = rect.top + static_cast<int>(i) * metrics.height();
-      if (solid)
+      if (brush_ == BrushStyle::Solid)
         painter.fillRect(QRect(rect.left, top, metrics.horizontalAdvance(lines[i]), metrics.height()),
                          Qt::white);
       painter.drawText(QPoint(rect.left, top + metrics.ascent()), lines[i]);
     }
-  };
-  // The message is drawn once per setting, and then the program waits in the tray for hours. Qt keeps
-  // the faces it loads (each font file mapped, its glyphs cached) per thread: drawn on a thread of its
-  // own that ends with the drawing, they are let go at once, and the heap they took is handed back.
-  // The caller waits, so nothing else runs meanwhile.
-  std::exception_ptr failure;
-  try {
-    std::thread([&] {
-      try {
-        draw();
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    }).join();
-  } catch (const std::system_error&) {
-    draw();  // no thread to be had: on this one, keeping the faces
   }
-  malloc_trim(0);
-  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace orvane::tk

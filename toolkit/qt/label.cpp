@@ -92,10 +92,7 @@ std::string Label::Caption() const {
 
 void Label::SetFocusControl(Control* target) {
   target_ = target;
-  LabelNative& n = Native(*this);
-  n.ShowBuddy();
-  const QSize size = n.Size();
-  SetBounds(Left(), Top(), size.width(), size.height());
+  Native(*this).ShowBuddy();  // the size stays: it is measured the same with a focus control or without
 }
 
 void Label::Accelerate() {
