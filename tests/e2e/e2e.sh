@@ -54,6 +54,7 @@ tray_icon() {
 }
 has_tray_icon() { [ -n "$(tray_icon)" ]; }
 has_form_window() { [ -n "$(form_window)" ]; }
+no_face_mapped() { ! grep -qiE '\.(ttf|otf|ttc|pfb)$' "/proc/$APP_PID/maps"; }
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'; }
 icon_colour() { import -window "$1" -crop 1x1+4+4 -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print $3}'; }
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
@@ -129,6 +130,9 @@ case $scenario in
       [ "$c" = "$(($(tray_icon)))" ] || fail "visible window $c"
     done
     grep -q 'LAST_VERSION=131073' "$work/app/orvane.ini" || fail "settings not written"
+    # The faces loaded to draw the message and lay out the dialog are let go once it waits in the tray
+    # (they were mapped before the settings were written).
+    wait_for 5 "no font file mapped while idle" no_face_mapped
     ;;
 
   chime)

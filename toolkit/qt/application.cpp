@@ -3,7 +3,9 @@
 // IPA faces; activation from the application state.
 #include "toolkit/application.h"
 
+#include <QtGui/private/qfont_p.h>  // QFontCache: Qt keeps the faces it loaded with no public way out
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QFont>
@@ -28,6 +30,14 @@
 namespace orvane::tk {
 
 namespace {
+// The forms are built: the message is drawn on the chime's picture and the settings dialog is laid
+// out, and the program now waits in the tray, for hours, drawing no text. The faces Qt loaded for
+// that (each font file mapped, its glyphs cached) are let go; a face is loaded again when text is
+// next drawn or measured, a few milliseconds when the user opens the dialog.
+void ReleaseFaces() {
+  QFontCache::instance()->clear();
+  malloc_trim(0);  // and the heap they took goes back to the system
+}
 Application* g_instance = nullptr;
 
 // An X display wins over a Wayland one: placement, stacking, focus and the shape all need X.
@@ -145,6 +155,7 @@ void Application::Adopt(std::unique_ptr<Form> form) {
 }
 
 int Application::Run() {
+  ReleaseFaces();
   return QApplication::exec();
 }
 
