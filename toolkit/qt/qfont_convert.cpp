@@ -28,13 +28,18 @@ QFont ToQFont(const Font& font, const FontStyle& style) {
   // A face this system lacks is asked for by the face that stands in for it: asked for by its own
   // name, Qt would first search for fallbacks of a face it cannot find, and only then try the
   // substitutes.
+  // (The installed names are compared as they are: asking Qt whether a family exists resolves the
+  // name through the font configuration, which costs more than the list.)
   QString family = ToQ(font.name);
-  if (!QFontDatabase::hasFamily(family))
-    for (const QString& substitute : QFont::substitutes(family))
-      if (QFontDatabase::hasFamily(substitute)) {
-        family = substitute;
-        break;
-      }
+  if (const QStringList substitutes = QFont::substitutes(family); !substitutes.isEmpty()) {
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(family, Qt::CaseInsensitive))
+      for (const QString& substitute : substitutes)
+        if (installed.contains(substitute, Qt::CaseInsensitive)) {
+          family = substitute;
+          break;
+        }
+  }
   QFont f(family);
   if (font.size > 0)
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
