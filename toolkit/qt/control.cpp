@@ -12,6 +12,7 @@
 #include "toolkit/page_control.h"
 #include "toolkit/qt/control_impl.h"
 #include "toolkit/qt/qfont_convert.h"
+#include "toolkit/qt/widget_metrics.h"
 #include "toolkit/tab_sheet.h"
 
 namespace orvane::tk {
@@ -49,6 +50,12 @@ const QFontMetrics& DialogContext::metricsFor(const QString& text) const {
   for (const char32_t c : text.toUcs4())
     if (c >= 0x20 && !faceAlone_->inFontUcs4(c)) return metrics();
   return *faceAlone_;
+}
+
+QSize DialogContext::labelSize(const QString& caption) const {
+  auto it = labelSizes_.constFind(caption);
+  if (it == labelSizes_.cend()) it = labelSizes_.insert(caption, LabelSize(metricsFor(caption), caption));
+  return *it;
 }
 
 const QFontMetrics& MetricsOf(const Control& c, const QString& text) {

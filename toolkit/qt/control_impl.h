@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -36,12 +37,15 @@ class DialogContext {
   const QFontMetrics& metrics() const;  // made on first use
   // The metrics to measure `text` with (see MetricsOf).
   const QFontMetrics& metricsFor(const QString& text) const;
+  // A label's size for `caption`, measured once per caption (the time rows repeat theirs).
+  QSize labelSize(const QString& caption) const;
 
  private:
   Font font_;
   QFont qfont_;
   mutable std::optional<QFontMetrics> metrics_;
   mutable std::optional<QFontMetrics> faceAlone_;
+  mutable QHash<QString, QSize> labelSizes_;
 };
 
 // The native side of a control.

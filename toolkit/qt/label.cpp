@@ -56,7 +56,11 @@ class LabelNative : public qt::NativeControl {
     }
   }
   // Measured as the plain text with the letter marked: the rich text draws it the same.
-  QSize Size() const { return qt::LabelSize(qt::MetricsOf(owner(), ToQ(caption)), ToQ(caption)); }
+  QSize Size() const {
+    const QString text = ToQ(caption);
+    if (const qt::DialogContext* d = owner().impl().dialog) return d->labelSize(text);
+    return qt::LabelSize(qt::MetricsOf(owner(), text), text);
+  }
 
  private:
   void Show(QLabel& w, QWidget* buddy) {

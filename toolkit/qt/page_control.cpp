@@ -43,6 +43,9 @@ class PagesWidget : public QWidget {
 
 struct PageControl::Impl {
   int active = -1;
+  // The row's height estimated from the first tab's caption until the tab bar exists (every
+  // rearrangement asks for it); -1 when not measured since the pages changed.
+  int estimatedTabRow = -1;
 
   static PagesWidget* Widget(const PageControl& pages) { return static_cast<PagesWidget*>(WidgetOf(pages)); }
   static void Select(PageControl& pages, int index) { pages.ShowOnly(index); }
@@ -100,14 +103,19 @@ Bounds PageControl::ClientBounds() const {
   int tab = 0;
   if (const PagesWidget* w = Impl::Widget(*this))
     tab = w->TabHeight();
-  else if (PageCount() > 0)  // an empty tab bar has no row
-    tab = qt::TabRowHeight(qt::MetricsOf(*this, ToQ(pages_.front()->Caption())),
-                           ToQ(pages_.front()->Caption()));
+  else if (PageCount() > 0) {  // an empty tab bar has no row
+    if (pimpl_->estimatedTabRow < 0) {
+      const QString caption = ToQ(pages_.front()->Caption());
+      pimpl_->estimatedTabRow = qt::TabRowHeight(qt::MetricsOf(*this, caption), caption);
+    }
+    tab = pimpl_->estimatedTabRow;
+  }
   return {4, tab + 3, std::max(0, Width() - 8), std::max(0, Height() - tab - 7)};
 }
 
 void PageControl::AddPage(TabSheet* page) {
   pages_.push_back(page);
+  pimpl_->estimatedTabRow = -1;
   if (QTabBar* tabs = Tabs(*this)) {
     tabs->addTab(ToQ(page->Caption()));  // the first one becomes the current tab, and so active
     BoundsChanged();
@@ -121,6 +129,7 @@ void PageControl::RemovePage(TabSheet* page) {
   if (it == pages_.end()) return;
   const int index = static_cast<int>(it - pages_.begin());
   pages_.erase(it);
+  pimpl_->estimatedTabRow = -1;
   // As the tab bar does: the page on the right of a removed active one follows it, or else the
   // one on its left.
   int& active = pimpl_->active;
