@@ -245,3 +245,6 @@ printf '%-52s %9s MB %9s MB %7sx\n' "private dirty memory, 1920x1080 shaped BMP 
 printf '%-52s %9s MB %12s\n' "RSS, a chime every second: first chime" "$(mb "$chime_rss0")" "-"
 printf '%-52s %9s MB %12s\n' "RSS, after $chimes chimes, each clicked away" "$(mb "$chime_rss1")" "-"
 printf '%-52s %12s %12s\n' "voluntary context switches, ${idle} s idle (floor)" "$((a1 - a0))" "$((b1 - b0))"
+# The runs behind the start-up medians, so that a bimodal series shows.
+printf '\nstart -> icon drawn, run by run (orvane/floor ms): %s\n' \
+  "$(paste -d/ "$work/app.drawn" "$work/base.drawn" | tr '\n' ' ')"
