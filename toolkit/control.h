@@ -50,7 +50,8 @@ class Control {
   const Impl& impl() const { return *impl_; }
 
  protected:
-  // The backend of each kind of control creates its widget and hands it over with Attach.
+  // The backend of each kind of control hands over its native side with Attach: the object that
+  // keeps the control's state and makes its widget or window when the dialog first shows.
   explicit Control(Container* parent);
   void Attach(void* nativeWidget);
   // Runs after the rectangle changed (containers rearrange their children here).

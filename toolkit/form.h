@@ -63,7 +63,8 @@ class Form {
   // the shape; the form keeps no copy of it (a shape can run to hundreds of thousands of rectangles).
   bool SetRegion(const gfx::Region& region);
 
-  // The native window id (an X window on Linux); it exists from construction.
+  // The native window id (an X window on Linux, an HWND on Windows), valid from construction: a
+  // backend that makes the window later makes it when asked for it.
   std::uintptr_t Handle() const;
 
   struct Impl;
