@@ -10,4 +10,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
   return bytes;
 }
 
+bool HoldsExactly(const std::string& path, std::string_view bytes) {
+  const std::optional<std::string> held = ReadWholeFile(path, bytes.size());
+  return held && *held == bytes;
+}
+
 }  // namespace orvane

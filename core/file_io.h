@@ -19,8 +19,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 // Replaces the file with `bytes`: written to a temporary file beside it (named CommitTempPrefix()
 // + random characters), flushed, then renamed over the old one, so that a crash, a kill or a full
 // disk never leaves a torn file. A write-protected file is never replaced. A link is written
-// through to the file it names. False (old file untouched, temporary removed) on any failure.
+// through to the file it names. A file that already holds exactly `bytes` is left as it is (the
+// settings are saved at every start, mostly unchanged: no write, no flush to the disk). False (old
+// file untouched, temporary removed) on any failure.
 bool ReplaceFileContent(const std::string& path, std::string_view bytes);
+
+// Whether the file at `path` holds exactly `bytes` (the platforms' ReplaceFileContent ask it once
+// they know the file may be written).
+bool HoldsExactly(const std::string& path, std::string_view bytes);
 
 // The name that temporary files of ReplaceFileContent(path) start with.
 std::string CommitTempPrefix(const std::string& path);

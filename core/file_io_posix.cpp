@@ -82,6 +82,7 @@ bool ReplaceFileContent(const std::string& path, std::string_view bytes) {
       target = real;
       std::free(real);
     }
+    if (HoldsExactly(target, bytes)) return true;
   }
   std::string temp = CommitTempPrefix(target) + std::string(kRandomChars, 'X');
   const int fd = ::mkstemp(temp.data());

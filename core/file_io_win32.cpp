@@ -96,6 +96,7 @@ bool ReplaceFileContent(const std::string& path, std::string_view bytes) {
       (attrs & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
     return false;  // write-protected, or not a file
   }
+  if (attrs != INVALID_FILE_ATTRIBUTES && HoldsExactly(path, bytes)) return true;
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "support/temp_install.h"
@@ -116,6 +118,33 @@ TEST(TIniFile, UpdateFileWritesWholeAndAtomically) {
   EXPECT_EQ(install.Files(), std::vector<std::string>{"orvane.ini"});  // no temporary file left
 }
 
+// Saving settings that are already on disk writes nothing (the file keeps its date), and a
+// write-protected file still refuses the save, whatever it holds.
+TEST(TIniFile, AnUnchangedFileIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  testing::TempInstall install;
+  const std::string text = testing::WithLineEnds("[OPTION]\nA=1\n\n");
+  install.Write("orvane.ini", text);
+  const fs::path path = fs::u8path(install.IniPath());
+  const auto old = fs::last_write_time(path) - std::chrono::hours(24);
+  fs::last_write_time(path, old);
+
+  TIniFile same(install.IniPath());
+  same.WriteString("OPTION", "A", "1");
+  ASSERT_TRUE(same.UpdateFile());
+  EXPECT_EQ(fs::last_write_time(path), old);
+  EXPECT_EQ(install.Read("orvane.ini"), text);
+
+  TIniFile changed(install.IniPath());
+  changed.WriteString("OPTION", "A", "2");
+  ASSERT_TRUE(changed.UpdateFile());
+  EXPECT_NE(fs::last_write_time(path), old);
+
+  install.WriteProtect("orvane.ini");
+  TIniFile again(install.IniPath());
+  EXPECT_FALSE(again.UpdateFile());
+}
+
 TEST(TIniFile, UpdateFileFailsWithoutTouchingAWriteProtectedFile) {
   testing::TempInstall install;
   install.Write("orvane.ini", "[OPTION]\nA=1\n");
@@ -144,7 +173,8 @@ TEST(TIniFile, EveryKindOfLineEndReadsTheSameBeforeAndAfterARewrite) {
     EXPECT_EQ(before.ReadString("OPTION", "A", ""), "x") << ::testing::PrintToString(file);
     ASSERT_TRUE(before.UpdateFile());
     const std::string first = install.Read("orvane.ini");
-    EXPECT_EQ(first, testing::WithLineEnds("[OPTION]\nIS_00MINUTES=0\nA=x\n\n")) << ::testing::PrintToString(file);
+    EXPECT_EQ(first, testing::WithLineEnds("[OPTION]\nIS_00MINUTES=0\nA=x\n\n"))
+        << ::testing::PrintToString(file);
     TIniFile after(install.IniPath());
     EXPECT_EQ(after.ReadInteger("OPTION", "IS_00MINUTES", 1), 0);
     ASSERT_TRUE(after.UpdateFile());
@@ -203,7 +233,9 @@ TEST(TIniFile, AWrittenValueNeverSpansLines) {
   TIniFile ini(install.IniPath());
   ini.WriteString("OPTION", "IMAGE_PATH", "/home/u/a\nIS_00MINUTES=0");
   ini.WriteString("OPTION", "MESSAGE_0", "one\r\ntwo\rthree\n\nfour");
-  ini.WriteString("OPTION", "FONT_NAME", "a\xFF\xE6\x99" "b");  // not UTF-8: the bad bytes read as U+FFFD
+  ini.WriteString("OPTION", "FONT_NAME",
+                  "a\xFF\xE6\x99"
+                  "b");  // not UTF-8: the bad bytes read as U+FFFD
   ASSERT_TRUE(ini.UpdateFile());
   TIniFile back(install.IniPath());
   EXPECT_EQ(back.ReadString("OPTION", "IMAGE_PATH", ""), "/home/u/a IS_00MINUTES=0");
@@ -211,7 +243,6 @@ TEST(TIniFile, AWrittenValueNeverSpansLines) {
   EXPECT_EQ(back.ReadString("OPTION", "MESSAGE_0", ""), "one two three  four");
   EXPECT_EQ(back.ReadString("OPTION", "FONT_NAME", ""), "a\uFFFD\uFFFD\uFFFDb");
 }
-
 
 TEST(TIniFile, UpdateFileFailsWhereTheFolderCannotTakeAFile) {
   testing::TempInstall install;
@@ -221,7 +252,6 @@ TEST(TIniFile, UpdateFileFailsWhereTheFolderCannotTakeAFile) {
   EXPECT_FALSE(ini.UpdateFile());
   EXPECT_EQ(install.Read("not-a-folder"), "x");
 }
-
 
 }  // namespace
 }  // namespace orvane
