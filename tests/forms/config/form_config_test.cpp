@@ -769,6 +769,21 @@ TEST_F(FormConfigTest, FontPickerStyleIsNotSaved) {
   EXPECT_EQ(text.find("STYLE"), std::string::npos);
 }
 
+// Showing the dialog again while it is up does nothing: the edits in progress stay, and nothing
+// is saved before the dialog closes.
+TEST_F(FormConfigTest, ShowingItAgainWhileUpChangesNothing) {
+  WriteIni("");
+  const std::string before = install.Read("orvane.ini");
+  Show([&] {
+    form->Edit_PosX.SetText("7");
+    EXPECT_EQ(form->ShowModal(), 2);
+    EXPECT_EQ(form->Edit_PosX.Text(), "7");
+    EXPECT_EQ(install.Read("orvane.ini"), before);
+    EXPECT_TRUE(static_cast<tk::Form&>(*form).Visible());
+  });
+  EXPECT_EQ(Saved("MESSAGE_POS_X"), "7");
+}
+
 // A settings file that cannot be written: closing shows BCB-001, the file stays as it was.
 TEST_F(FormConfigTest, UnwritableFileShowsBcb001) {
   std::filesystem::create_directory(install.IniPath());  // a folder where the file should be
