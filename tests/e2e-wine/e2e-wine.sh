@@ -7,6 +7,7 @@ set -uo pipefail
 scenario=$1 exe=$2 artifacts=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-desktop.sh"
+source "$here/../e2e-common.sh"
 build=$(cd "$(dirname "$exe")/.." && pwd)
 
 work=$(mktemp -d "/tmp/orvane-e2e-wine-$scenario.XXXXXX")
@@ -34,18 +35,12 @@ fail() {
   [ -n "${DISPLAY:-}" ] && import -window root "$artifacts/failed-$scenario.png" 2>/dev/null
   exit 1
 }
-wait_for() {  # wait_for SECONDS DESCRIPTION COMMAND...
-  local s=$1 what=$2
-  shift 2
-  _vd_wait "$s" "$@" || fail "timed out waiting for: $what"
-}
 
 # The program in a folder of its own: settings and error.txt land beside it.
 mkdir -p "$work/app/image"
 cp "$exe" "$work/app/orvane.exe"
 convert -size 320x200 xc:'#2a66c0' "$work/app/image/p-goods1.jpg"
-convert -size 200x120 xc:'#ff00ff' -fill '#2060c0' -draw 'circle 100,60 100,10' -fill '#f0f0f0' \
-  -draw 'rectangle 20,50 40,70' -type TrueColor "BMP3:$work/app/image/shape.bmp"
+make_shape_bmp "$work/app/image/shape.bmp"
 win_path() { echo "Z:${1//\//\\}"; }
 
 APP_PID=
@@ -54,21 +49,15 @@ start_app() {  # runs orvane.exe from its folder
   APP_PID=$!
   VD_PIDS+=("$APP_PID")
 }
-ini() { { echo '[OPTION]'; printf '%s\n' "$@"; } >"$work/app/orvane.ini"; }
-every2s=(IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=2)
 
 form_window() { xdotool search --onlyvisible --name '^Orvane  ver\. 2\.01$' 2>/dev/null | head -1; }
-has_form_window() { [ -n "$(form_window)" ]; }
-mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Wine's tray icons are grandchildren of the tray host's panel.
 tray_icon() {
   local panel
   panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {print $1; exit}')
   [ -n "$panel" ] && xwininfo -tree -id "$panel" | awk '/"explorer.exe"/ && !/"panel"/ {print $1; exit}'
 }
-has_tray_icon() { [ -n "$(tray_icon)" ]; }
 no_tray_icon() { [ -z "$(tray_icon)" ]; }
-geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'; }
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print $3}'; }
 # The colour of the tray icon's pixel (4, 4): the frame's background.
 icon_colour() {
@@ -85,15 +74,6 @@ near() {  # near '#RRGGBB' '#RRGGBB': within a few steps per channel (JPEG)
     ((d < 0)) && d=$((-d))
     ((d <= 12)) || return 1
   done
-}
-work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
-exit_code_of() {  # exit_code_of PID SECONDS
-  local deadline=$((SECONDS + $2))
-  while kill -0 "$1" 2>/dev/null; do
-    ((SECONDS < deadline)) || return 200
-    sleep 0.1
-  done
-  wait "$1"
 }
 box() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 # A file as the program writes it: code page 932 with CR LF.

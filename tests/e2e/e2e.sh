@@ -6,6 +6,7 @@ set -uo pipefail
 scenario=$1 binary=$2 artifacts=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/desktop-lib.sh"
+source "$here/../e2e-common.sh"
 
 work=$(mktemp -d "/tmp/orvane-e2e-$scenario.XXXXXX")
 export XDG_RUNTIME_DIR=$work/run
@@ -23,18 +24,12 @@ fail() {
   [ -f "$work/app.log" ] && { echo "--- app.log"; cat "$work/app.log"; } >&2
   exit 1
 }
-wait_for() {  # wait_for SECONDS DESCRIPTION COMMAND...
-  local s=$1 what=$2
-  shift 2
-  _vd_wait "$s" "$@" || fail "timed out waiting for: $what"
-}
 
 # The program in a folder of its own: settings and error.txt land beside it.
 mkdir -p "$work/app/image"
 cp "$binary" "$work/app/orvane"
 convert -size 320x200 gradient:'#102a66-#f0a030' "$work/app/image/p-goods1.jpg"
-convert -size 200x120 xc:'#ff00ff' -fill '#2060c0' -draw 'circle 100,60 100,10' -fill '#f0f0f0' \
-  -draw 'rectangle 20,50 40,70' -type TrueColor "BMP3:$work/app/image/shape.bmp"
+make_shape_bmp "$work/app/image/shape.bmp"
 
 APP_PID=
 start_app() {  # start_app [LOG]: runs orvane from its folder
@@ -42,22 +37,15 @@ start_app() {  # start_app [LOG]: runs orvane from its folder
   APP_PID=$!
   VD_PIDS+=($APP_PID)
 }
-ini() { { echo '[OPTION]'; printf '%s\n' "$@"; } >"$work/app/orvane.ini"; }
-every2s=(IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=2)
 
 form_window() { xdotool search --name '^Orvane  ver\. 2\.01$' 2>/dev/null | head -1; }
-mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 tray_icon() {
   local panel
   panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {print $1; exit}')
   [ -n "$panel" ] && xwininfo -tree -id "$panel" | awk '/"orvane"/ {print $1; exit}'
 }
-has_tray_icon() { [ -n "$(tray_icon)" ]; }
-has_form_window() { [ -n "$(form_window)" ]; }
 no_face_mapped() { ! grep -qiE '\.(ttf|otf|ttc|pfb)$' "/proc/$APP_PID/maps"; }
-geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'; }
 icon_colour() { import -window "$1" -crop 1x1+4+4 -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print $3}'; }
-work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
 # The settings dialog, opened from the tray menu; its window id in $dlg.
 settings_from_tray() {
   xdotool mousemove --window "$(tray_icon)" 8 8 click 3
@@ -95,14 +83,6 @@ stacked_above() {
 unmanaged() {
   [ "$(toplevel_of "$1")" = "$(($1))" ] || return 1
   ! xprop -root _NET_CLIENT_LIST | tr -d ',' | tr ' ' '\n' | grep -qix "$(printf '0x%x' "$(($1))")"
-}
-exit_code_of() {  # exit_code_of PID SECONDS
-  local deadline=$((SECONDS + $2))
-  while kill -0 "$1" 2>/dev/null; do
-    ((SECONDS < deadline)) || return 200
-    sleep 0.1
-  done
-  wait "$1"
 }
 
 # At login the tray host often comes up after the program: that scenario starts without one.
