@@ -6,6 +6,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Gui)
 add_library(orvane_toolkit_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/align_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/container.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_picture_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/check_box.cpp

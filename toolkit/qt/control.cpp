@@ -1,5 +1,5 @@
-// Qt backend of Control and Container: exact rectangles kept by the toolkit, alignment through
-// the window-free layout of align_layout.h, widgets made on the dialog's first showing.
+// Qt backend of Control: the dialog's font and measurements, and the widgets, made on the dialog's
+// first showing and kept in step with the state the toolkit keeps (control.cpp).
 #include "toolkit/control.h"
 
 #include <QApplication>
@@ -16,19 +16,6 @@
 #include "toolkit/tab_sheet.h"
 
 namespace orvane::tk {
-
-void RunEvent(const std::function<void()>& handler) {
-  if (!handler) return;
-  if (Application* app = Application::Instance()) {
-    app->Guard(handler);
-    return;
-  }
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "orvane: %s\n", e.what());
-  }
-}
 
 namespace qt {
 
@@ -62,12 +49,6 @@ const QFontMetrics& MetricsOf(const Control& c, const QString& text) {
   if (const DialogContext* d = c.impl().dialog) return d->metricsFor(text);
   static const QFontMetrics application(QApplication::font());
   return application;
-}
-
-bool NativeVisible(const Control& c) {
-  if (!c.impl().visible) return false;
-  if (auto* sheet = dynamic_cast<const TabSheet*>(&c)) return sheet->Pages().ActivePage() == sheet;
-  return true;
 }
 
 namespace {
@@ -119,78 +100,9 @@ void Control::Attach(void* native) {
     if (QWidget* parentWidget = impl_->parent->impl().widget) qt::CreateWidgetTree(*this, parentWidget);
 }
 
-int Control::Left() const {
-  return impl_->bounds.left;
-}
-int Control::Top() const {
-  return impl_->bounds.top;
-}
-int Control::Width() const {
-  return impl_->bounds.width;
-}
-int Control::Height() const {
-  return impl_->bounds.height;
-}
-Bounds Control::GetBounds() const {
-  return impl_->bounds;
-}
-
-void Control::SetBounds(int left, int top, int width, int height) {
-  const Bounds b{left, top, std::max(0, width), std::max(0, height)};
-  const bool changed = !(b == impl_->bounds);
-  impl_->bounds = b;
-  if (impl_->widget) impl_->widget->setGeometry(b.left, b.top, b.width, b.height);
-  if (changed) BoundsChanged();
-  if (impl_->parent && impl_->align != Align::None && !impl_->settingFromParent) impl_->parent->Realign();
-}
-void Control::SetLeft(int left) {
-  SetBounds(left, Top(), Width(), Height());
-}
-void Control::SetTop(int top) {
-  SetBounds(Left(), top, Width(), Height());
-}
-void Control::SetWidth(int width) {
-  SetBounds(Left(), Top(), width, Height());
-}
-void Control::SetHeight(int height) {
-  SetBounds(Left(), Top(), Width(), height);
-}
-
 int Control::PreferredWidth() const {
   if (impl_->widget) return impl_->widget->sizeHint().width();
   return impl_->native ? impl_->native->PreferredWidth() : 0;
-}
-
-Align Control::GetAlign() const {
-  return impl_->align;
-}
-void Control::SetAlign(Align align) {
-  impl_->align = align;
-  if (impl_->parent) impl_->parent->Realign();
-}
-
-bool Control::Visible() const {
-  return impl_->visible;
-}
-void Control::SetVisible(bool visible) {
-  if (impl_->visible == visible) return;
-  impl_->visible = visible;
-  if (impl_->widget) impl_->widget->setVisible(qt::NativeVisible(*this));
-  if (impl_->parent && impl_->align != Align::None) impl_->parent->Realign();
-}
-
-bool Control::Showing() const {
-  for (const Control* c = this; c; c = c->impl_->parent)
-    if (!qt::NativeVisible(*c)) return false;
-  return true;
-}
-
-bool Control::Enabled() const {
-  return impl_->enabled;
-}
-void Control::SetEnabled(bool enabled) {
-  impl_->enabled = enabled;
-  if (impl_->widget) impl_->widget->setEnabled(enabled);
 }
 
 void Control::SetFocus() {
@@ -200,18 +112,22 @@ bool Control::Focused() const {
   return impl_->widget && impl_->widget->hasFocus();
 }
 
-Container* Control::Parent() const {
-  return impl_->parent;
+ControlState& StateOf(Control& c) {
+  return c.impl();
+}
+const ControlState& StateOf(const Control& c) {
+  return c.impl();
 }
 
-void Control::PlaceAligned(const Bounds& bounds) {
-  impl_->settingFromParent = true;
-  SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-  impl_->settingFromParent = false;
+void PlaceNative(const Control& c) {
+  const Bounds& b = c.impl().bounds;
+  if (QWidget* w = WidgetOf(c)) w->setGeometry(b.left, b.top, b.width, b.height);
 }
-
-void Control::ForgetParent() {
-  impl_->parent = nullptr;
+void ShowNative(const Control& c) {
+  if (QWidget* w = WidgetOf(c)) w->setVisible(NativeVisible(c));
+}
+void EnableNative(const Control& c) {
+  if (QWidget* w = WidgetOf(c)) w->setEnabled(c.impl().enabled);
 }
 
 }  // namespace orvane::tk

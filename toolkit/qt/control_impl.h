@@ -18,6 +18,7 @@
 
 #include "toolkit/container.h"
 #include "toolkit/control.h"
+#include "toolkit/control_state.h"
 #include "toolkit/font.h"
 
 namespace orvane::tk {
@@ -74,13 +75,7 @@ class NativeControl {
 
 }  // namespace qt
 
-struct Control::Impl {
-  Container* parent = nullptr;
-  Bounds bounds;
-  Align align = Align::None;
-  bool visible = true;
-  bool enabled = true;
-  bool settingFromParent = false;
+struct Control::Impl : ControlState {
   std::unique_ptr<qt::NativeControl> native;
   QPointer<QWidget> widget;             // once made
   qt::DialogContext* dialog = nullptr;  // shared with the parent
@@ -103,8 +98,6 @@ template <class N>
 N& NativeOf(const Control& c) {
   return static_cast<N&>(*c.impl().native);
 }
-// Whether the control's own widget should be visible (a page only while it is the active one).
-bool NativeVisible(const Control& c);
 // Makes the widgets of `c` and everything inside it, in `parent`, then runs the second pass.
 void CreateWidgetTree(Control& c, QWidget* parent);
 // The dialog's metrics to measure `text` with (the application font's where the control is in no
@@ -114,9 +107,5 @@ void CreateWidgetTree(Control& c, QWidget* parent);
 const QFontMetrics& MetricsOf(const Control& c, const QString& text = {});
 
 }  // namespace qt
-
-// Runs an event handler as the application's event handlers run: an exception that leaves it is
-// shown in the exception box (or on stderr without an application object).
-void RunEvent(const std::function<void()>& handler);
 
 }  // namespace orvane::tk

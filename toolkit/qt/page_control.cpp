@@ -153,7 +153,7 @@ void PageControl::ShowOnly(int index) {
   pimpl_->active = index;
   if (QTabBar* tabs = Tabs(*this); tabs && tabs->currentIndex() != index) tabs->setCurrentIndex(index);
   for (TabSheet* sheet : pages_)
-    if (QWidget* w = WidgetOf(*sheet)) w->setVisible(qt::NativeVisible(*sheet));
+    if (QWidget* w = WidgetOf(*sheet)) w->setVisible(NativeVisible(*sheet));
 }
 
 void PageControl::BoundsChanged() {

@@ -99,7 +99,7 @@ void ComboBox::SetDropDownCount(int rows) {
   w.rows = rows > 0 ? rows : 1;
   if (w.hwnd()) {
     SendMessageW(w.hwnd(), CB_SETMINVISIBLE, static_cast<WPARAM>(w.rows), 0);
-    win32::PlaceNative(*this);
+    PlaceNative(*this);
   }
 }
 int ComboBox::DropDownCount() const {

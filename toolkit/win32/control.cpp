@@ -1,6 +1,6 @@
-// Win32 backend of Control and Container: exact rectangles kept by the toolkit in design pixels,
-// alignment through the window-free layout of align_layout.h, child windows made on the dialog's
-// first showing and placed at the screen's resolution from then on.
+// Win32 backend of Control: the dialog's font and resolution, and the child windows, made on the
+// dialog's first showing, placed at the screen's resolution and kept in step with the state the
+// toolkit keeps (control.cpp).
 #include "toolkit/control.h"
 
 #include <algorithm>
@@ -15,19 +15,6 @@
 #include "toolkit/win32/wide_string.h"
 
 namespace orvane::tk {
-
-void RunEvent(const std::function<void()>& handler) {
-  if (!handler) return;
-  if (Application* app = Application::Instance()) {
-    app->Guard(handler);
-    return;
-  }
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "orvane: %s\n", e.what());
-  }
-}
 
 namespace win32 {
 
@@ -133,20 +120,6 @@ RECT DeviceRect(const Control& c) {
           d->ToDevice(b.top + b.height)};
 }
 
-bool NativeVisible(const Control& c) {
-  if (!c.impl().visible) return false;
-  if (auto* sheet = dynamic_cast<const TabSheet*>(&c)) return sheet->Pages().ActivePage() == sheet;
-  return true;
-}
-
-void PlaceNative(const Control& c) {
-  if (ControlWnd* w = WndOf(c); w && w->hwnd()) w->Place(DeviceRect(c));
-}
-
-void ShowNative(const Control& c) {
-  if (HWND h = HwndOf(c)) ShowWindow(h, NativeVisible(c) ? SW_SHOWNA : SW_HIDE);
-}
-
 void CreateNativeTree(Control& c, HWND parent) {
   ControlWnd* w = WndOf(c);
   if (!w || w->hwnd() || !parent) return;
@@ -188,77 +161,8 @@ void Control::Attach(void* nativeWidget) {
   }
 }
 
-int Control::Left() const {
-  return impl_->bounds.left;
-}
-int Control::Top() const {
-  return impl_->bounds.top;
-}
-int Control::Width() const {
-  return impl_->bounds.width;
-}
-int Control::Height() const {
-  return impl_->bounds.height;
-}
-Bounds Control::GetBounds() const {
-  return impl_->bounds;
-}
-
-void Control::SetBounds(int left, int top, int width, int height) {
-  const Bounds b{left, top, std::max(0, width), std::max(0, height)};
-  const bool changed = !(b == impl_->bounds);
-  impl_->bounds = b;
-  if (changed) PlaceNative(*this);
-  if (changed) BoundsChanged();
-  if (impl_->parent && impl_->align != Align::None && !impl_->settingFromParent) impl_->parent->Realign();
-}
-void Control::SetLeft(int left) {
-  SetBounds(left, Top(), Width(), Height());
-}
-void Control::SetTop(int top) {
-  SetBounds(Left(), top, Width(), Height());
-}
-void Control::SetWidth(int width) {
-  SetBounds(Left(), Top(), width, Height());
-}
-void Control::SetHeight(int height) {
-  SetBounds(Left(), Top(), Width(), height);
-}
-
 int Control::PreferredWidth() const {
   return impl_->wnd ? impl_->wnd->PreferredWidth() : 0;
-}
-
-Align Control::GetAlign() const {
-  return impl_->align;
-}
-void Control::SetAlign(Align align) {
-  impl_->align = align;
-  if (impl_->parent) impl_->parent->Realign();
-}
-
-bool Control::Visible() const {
-  return impl_->visible;
-}
-void Control::SetVisible(bool visible) {
-  if (impl_->visible == visible) return;
-  impl_->visible = visible;
-  ShowNative(*this);
-  if (impl_->parent && impl_->align != Align::None) impl_->parent->Realign();
-}
-
-bool Control::Showing() const {
-  for (const Control* c = this; c; c = c->impl_->parent)
-    if (!NativeVisible(*c)) return false;
-  return true;
-}
-
-bool Control::Enabled() const {
-  return impl_->enabled;
-}
-void Control::SetEnabled(bool enabled) {
-  impl_->enabled = enabled;
-  if (HWND h = HwndOf(*this)) EnableWindow(h, enabled);
 }
 
 void Control::SetFocus() {
@@ -269,18 +173,21 @@ bool Control::Focused() const {
   return w && w->hwnd() && w->HasFocus(GetFocus());
 }
 
-Container* Control::Parent() const {
-  return impl_->parent;
+ControlState& StateOf(Control& c) {
+  return c.impl();
+}
+const ControlState& StateOf(const Control& c) {
+  return c.impl();
 }
 
-void Control::PlaceAligned(const Bounds& bounds) {
-  impl_->settingFromParent = true;
-  SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-  impl_->settingFromParent = false;
+void PlaceNative(const Control& c) {
+  if (ControlWnd* w = WndOf(c); w && w->hwnd()) w->Place(DeviceRect(c));
 }
-
-void Control::ForgetParent() {
-  impl_->parent = nullptr;
+void ShowNative(const Control& c) {
+  if (HWND h = HwndOf(c)) ShowWindow(h, NativeVisible(c) ? SW_SHOWNA : SW_HIDE);
+}
+void EnableNative(const Control& c) {
+  if (HWND h = HwndOf(c)) EnableWindow(h, c.impl().enabled);
 }
 
 }  // namespace orvane::tk

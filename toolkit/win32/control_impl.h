@@ -12,6 +12,7 @@
 
 #include "toolkit/container.h"
 #include "toolkit/control.h"
+#include "toolkit/control_state.h"
 #include "toolkit/font.h"
 #include "toolkit/win32/wnd.h"
 
@@ -102,13 +103,7 @@ class ContainerWnd : public ControlWnd {
 
 }  // namespace win32
 
-struct Control::Impl {
-  Container* parent = nullptr;
-  Bounds bounds;
-  Align align = Align::None;
-  bool visible = true;
-  bool enabled = true;
-  bool settingFromParent = false;
+struct Control::Impl : ControlState {
   std::unique_ptr<win32::ControlWnd> wnd;
   win32::DialogContext* dialog = nullptr;  // shared with the parent
 };
@@ -123,23 +118,13 @@ inline HWND HwndOf(const Control& c) {
 }
 // The control's rectangle in device pixels relative to its parent's window.
 RECT DeviceRect(const Control& c);
-// Whether the control's own window should be visible (a page only while it is the active one).
-bool NativeVisible(const Control& c);
 // Makes the native windows of `c` and everything inside it, in `parent`.
 void CreateNativeTree(Control& c, HWND parent);
 // The keyboard handling of the dialog that `msg` is for, if a dialog of ours is up and the
 // message is for it (its modal loop calls this; so can a test that pumps messages itself).
 // True when the message has been handled.
 bool PreTranslateDialogMessage(MSG& msg);
-// Puts the control's window where its rectangle says.
-void PlaceNative(const Control& c);
-// Shows or hides the control's window as its flags say.
-void ShowNative(const Control& c);
 
 }  // namespace win32
-
-// Runs an event handler as the application's event handlers run: an exception that leaves it is
-// shown in the exception box (or on stderr without an application object).
-void RunEvent(const std::function<void()>& handler);
 
 }  // namespace orvane::tk

@@ -147,7 +147,7 @@ void PageControl::ShowOnly(int index) {
     HWND h = win32::HwndOf(sheet);
     if (h && i != index && focus && (focus == h || IsChild(h, focus)) && tabs) ::SetFocus(tabs);
   }
-  for (int i = 0; i < PageCount(); ++i) win32::ShowNative(*pages_[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < PageCount(); ++i) ShowNative(*pages_[static_cast<std::size_t>(i)]);
 }
 
 void PageControl::BoundsChanged() {

@@ -1,0 +1,41 @@
+// What every control keeps whatever the backend: its rectangle in design pixels, its alignment and
+// its flags. Each backend's Control::Impl extends it with the native side (a widget, a child
+// window) that exists once the dialog has first been shown. The part of Control that does not
+// depend on the platform (control.cpp) works on this state, and has the backend bring the native
+// side in step through the hooks below.
+#pragma once
+
+#include <functional>
+
+#include "toolkit/align_layout.h"
+
+namespace orvane::tk {
+
+class Container;
+class Control;
+
+struct ControlState {
+  Container* parent = nullptr;
+  Bounds bounds;
+  Align align = Align::None;
+  bool visible = true;
+  bool enabled = true;
+  bool settingFromParent = false;  // the parent is placing an aligned child
+};
+
+// Whether the control's own native side should be visible: its flag, and a page only while it
+// is the active one.
+bool NativeVisible(const Control& c);
+
+// Runs an event handler as the application's event handlers run: an exception that leaves it is
+// shown in the exception box (or on stderr without an application object).
+void RunEvent(const std::function<void()>& handler);
+
+// Each backend defines these.
+ControlState& StateOf(Control& c);
+const ControlState& StateOf(const Control& c);
+void PlaceNative(const Control& c);   // the native side, if made, takes the control's rectangle
+void ShowNative(const Control& c);    // ... is shown or hidden as NativeVisible says
+void EnableNative(const Control& c);  // ... is enabled or disabled as the control is
+
+}  // namespace orvane::tk
