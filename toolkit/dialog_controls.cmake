@@ -8,6 +8,7 @@ add_library(orvane_toolkit_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/container.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_picture_filter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/check_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt/combo_box.cpp

@@ -1,13 +1,12 @@
-// Qt backend of RadioButton. The selection lives in the toolkit object, and the group is kept
-// here: the buttons of one container deselect each other, and a click on the selected button
-// leaves it selected (Qt's own exclusive groups cannot be left without a selection). Whatever
-// changes the widget's state changes the toolkit object's through its toggled signal.
+// Qt backend of RadioButton. The selection lives in the toolkit object and the group rule in
+// radio_button.cpp (Qt's own exclusive groups cannot be left without a selection, so they are not
+// used). Whatever changes the widget's state changes the toolkit object's through its toggled
+// signal; the arrow keys go to the group rule.
 #include "toolkit/radio_button.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include <vector>
 
 #include "toolkit/qt/control_impl.h"
 #include "toolkit/qt/widget_metrics.h"
@@ -72,21 +71,6 @@ RadioButton::RadioButton(Container& parent, const std::string& caption) : Contro
   SetBounds(0, 0, size.width(), size.height());
 }
 
-void RadioButton::SelectNeighbour(int step) {
-  Container* group = Parent();
-  if (group == nullptr) return;
-  std::vector<RadioButton*> buttons;
-  for (Control* c : group->Children())
-    if (auto* b = dynamic_cast<RadioButton*>(c); b && (b == this || (b->Visible() && b->Enabled())))
-      buttons.push_back(b);
-  const auto n = static_cast<int>(buttons.size());
-  int i = 0;
-  while (buttons[static_cast<std::size_t>(i)] != this) ++i;
-  RadioButton* next = buttons[static_cast<std::size_t>(((i + step) % n + n) % n)];
-  next->SetFocus();
-  next->SetChecked(true);
-}
-
 RadioButton::~RadioButton() = default;
 
 std::string RadioButton::Caption() const {
@@ -101,13 +85,6 @@ void RadioButton::SetChecked(bool checked) {
   n.checked = checked;
   if (auto* w = static_cast<QRadioButton*>(WidgetOf(*this))) w->setChecked(checked);
   if (checked) Selected();
-}
-
-void RadioButton::Selected() {
-  if (Container* group = Parent())
-    for (Control* c : group->Children())
-      if (auto* other = dynamic_cast<RadioButton*>(c); other && other != this) other->SetChecked(false);
-  RunEvent(onClick);
 }
 
 }  // namespace orvane::tk

@@ -1,7 +1,6 @@
 // Win32 backend of RadioButton: a BS_RADIOBUTTON button (not the automatic kind, whose groups
-// cannot be left empty) with the group kept here: the buttons of one container deselect each
-// other, a click on the selected button leaves it selected, and the arrow keys select the
-// neighbouring button. Only the selected button of a group is a Tab stop, as in any dialog.
+// cannot be left empty), the group rule being the toolkit's (radio_button.cpp). Only the selected
+// button of a group is a Tab stop, as in any dialog.
 #include "toolkit/radio_button.h"
 
 #include <vector>
@@ -90,21 +89,6 @@ RadioButton::RadioButton(Container& parent, const std::string& caption) : Contro
 
 RadioButton::~RadioButton() = default;
 
-void RadioButton::SelectNeighbour(int step) {
-  Container* group = Parent();
-  if (group == nullptr) return;
-  std::vector<RadioButton*> buttons;
-  for (Control* c : group->Children())
-    if (auto* b = dynamic_cast<RadioButton*>(c); b && (b == this || (b->Visible() && b->Enabled())))
-      buttons.push_back(b);
-  const auto n = static_cast<int>(buttons.size());
-  int i = 0;
-  while (buttons[static_cast<std::size_t>(i)] != this) ++i;
-  RadioButton* next = buttons[static_cast<std::size_t>(((i + step) % n + n) % n)];
-  next->SetFocus();
-  next->SetChecked(true);
-}
-
 std::string RadioButton::Caption() const {
   return Native(*this).caption;
 }
@@ -118,13 +102,6 @@ void RadioButton::SetChecked(bool checked) {
   w.checked = checked;
   w.Update();
   if (checked) Selected();
-}
-
-void RadioButton::Selected() {
-  if (Container* group = Parent())
-    for (Control* c : group->Children())
-      if (auto* other = dynamic_cast<RadioButton*>(c); other && other != this) other->SetChecked(false);
-  RunEvent(onClick);
 }
 
 }  // namespace orvane::tk
