@@ -4,10 +4,7 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
-#include "toolkit/application.h"
 #include "toolkit/container.h"
 #include "toolkit/page_control.h"
 #include "toolkit/qt/control_impl.h"

@@ -4,6 +4,7 @@ add_library(orvane_toolkit_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/../align_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../container.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../memo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../open_picture_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../radio_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/button.cpp
