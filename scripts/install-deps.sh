@@ -17,6 +17,9 @@ packages=(
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
   # figures: X events watched by a small helper (DAMAGE extension), instruction counts
   libxcb-damage0-dev valgrind
+  # StatusNotifierItem trays: a Wayland session (sway with waybar's tray, XWayland) of its own, its
+  # session bus, and gdbus to talk to the host and the item
+  sway xwayland waybar dbus-daemon libglib2.0-bin
   # dates in error.txt follow the user's locale; the tests check a Japanese one
   locales
   # the Windows program: cross-compilers, the source of libjpeg-turbo built for it, Wine to test

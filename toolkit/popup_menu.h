@@ -40,6 +40,7 @@ class PopupMenu {
   int PopupCount() const { return popups_; }
 
   struct Impl;
+  Impl& impl() { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;

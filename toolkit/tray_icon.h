@@ -7,6 +7,7 @@
 namespace orvane::tk {
 
 class Icon;
+class PopupMenu;
 
 enum class TrayMessage { Add = 0, Modify = 1, Delete = 2 };
 
@@ -42,6 +43,10 @@ class TrayShell {
   virtual ~TrayShell() = default;
   // True on success; otherwise `error` holds kErrorTimeout or another error number.
   virtual bool Notify(TrayMessage message, const TrayRecord& record, int& error) = 0;
+  // The icon's menu, for hosts that show it themselves (a StatusNotifierItem host shows the menu
+  // the item exports and never asks the program). Elsewhere the form opens it on a right click.
+  // The menu must outlive the icon.
+  virtual void SetMenu(PopupMenu* menu) { (void)menu; }
 };
 
 // The shell the program talks to: the desktop's tray by default; tests install their own.

@@ -69,6 +69,8 @@ void TForm_Main::FormCreate() {
   // This is the one running instance: nobody else can be writing the settings file now.
   RemoveSettingsLeftovers();
   TakeIconFrames();
+  // Hosts that show the icon's menu themselves (StatusNotifierItem hosts) are given ours.
+  tk::Shell().SetMenu(&PopupMenu_Main);
   UpdateTrayIcon(tk::TrayMessage::Add);
   ApplyOptions();
 }
@@ -80,6 +82,7 @@ void TForm_Main::ApplyOptions() {
   IsJpeg = IsJpegPath(Options.ImagePath);
   RenderChime();
   SaveWindowState(Options, AppInfo);
+  priIsOptionsApplied = true;
   PlaceWindow();
 }
 
@@ -108,12 +111,21 @@ void TForm_Main::Image_MainMouseUp(tk::MouseButton button, int, int) {
   if (button == tk::MouseButton::Left) HideChime();
 }
 
+// A host that shows the tray menu itself shows it while the settings dialog is up, too; its items
+// then bring the dialog forward, as a click on the icon does.
+bool TForm_Main::ConfigFormIsUp() {
+  if (priConfigForm == nullptr || !priConfigForm->Visible()) return false;
+  priConfigForm->BringToFront();
+  return true;
+}
+
 void TForm_Main::MenuItem_ExitClick() {
+  if (ConfigFormIsUp()) return;
   EndProcess();
 }
 
 void TForm_Main::MenuItem_OptionClick() {
-  if (priConfigForm == nullptr) return;
+  if (priConfigForm == nullptr || ConfigFormIsUp()) return;
   // No chime may fire while the dialog is open; one that falls due meanwhile is not made up for.
   Timer_Main.SetEnabled(false);
   HideChime();
@@ -129,7 +141,9 @@ void TForm_Main::OnAppActivate() {
 }
 
 void TForm_Main::FormDestroy() {
-  SaveWindowState(Options, AppInfo);
+  // Options that were never applied (the program ended by a question at start-up) are not
+  // written over the settings file: it stays as it was.
+  if (priIsOptionsApplied) SaveWindowState(Options, AppInfo);
   ReleaseTaskbarButton();
   DeleteTrayIcon();
 }

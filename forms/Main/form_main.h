@@ -55,6 +55,7 @@ class TForm_Main : public tk::Form {
   void MenuItem_ExitClick();
   void MenuItem_OptionClick();
   void OnAppActivate();
+  bool ConfigFormIsUp();
   void FormDestroy();
   void ReleaseTaskbarButton();
 
@@ -91,6 +92,14 @@ class TForm_Main : public tk::Form {
   };
 
   bool priIsExiting = false;
+  // Set by the answer Yes to 007: the program runs on without an icon, and the shell registers it
+  // by itself once a tray host appears. Tray calls then make one send and never ask again.
+  bool priIsTrayHostless = false;
+  // A retry loop is under way; a tray call from a box it shows (its own message loop runs the
+  // blink) makes one send rather than a loop and a question of its own.
+  bool priIsTrayRetrying = false;
+  // The options have been applied once: only then is there a window state to save on the way out.
+  bool priIsOptionsApplied = false;
   std::array<std::unique_ptr<tk::Icon>, 2> priIcon_Frame;
   tk::TrayRecord priIcon_TaskTray;
   std::int32_t priIcon_FrameIndex = 0;

@@ -71,7 +71,17 @@ void TForm_Main::CallShellNotify(tk::TrayMessage message) {
   int retries = 0;
   int error = 0;
   bool ok = tk::Shell().Notify(message, priIcon_TaskTray, error);
-  if (!(removal && priIsExiting)) {
+  // One send only: a removal on the way out after 006; any call once 007 was answered Yes (the
+  // shell registers the icon when a host appears; asking again would only freeze the program
+  // for ten seconds at a time); and a call made while a retry loop shows a box.
+  const bool once = (removal && priIsExiting) || priIsTrayHostless || priIsTrayRetrying;
+  struct RetryingFlag {
+    bool& flag;
+    const bool was = flag;
+    ~RetryingFlag() { flag = was; }
+  } retrying{priIsTrayRetrying};
+  if (!once) {
+    priIsTrayRetrying = true;
     while (!ok && error == tk::kErrorTimeout) {
       ++retries;
       tk::Screen().sleep(kRetryPauseMs);
@@ -86,7 +96,11 @@ void TForm_Main::CallShellNotify(tk::TrayMessage message) {
           // icon goes with the process anyway.
           break;
         }
-        if (ReportError(err::k007) == kIdYes) break;
+        if (ReportError(err::k007) == kIdYes) {
+          priIsTrayHostless = true;
+          break;
+        }
+        priIsTrayRetrying = false;  // the teardown's removal is a call of its own
         EndProcess();
       }
       error = 0;

@@ -1,5 +1,6 @@
 // The tray icon: the retry policy with its questions and notices, the tip, the clicks, the blink.
 #include "core/error_codes.h"
+#include "core/error_report.h"
 #include "forms/Config/form_config.h"
 #include "tests/forms/form_fixture.h"
 #include "toolkit/application.h"
@@ -133,6 +134,93 @@ TEST_F(FormTest, TrayHostStartingLateGivesNotice011AtStartUp) {
   EXPECT_EQ(Captions(), std::vector<std::string>{err::k011.caption});
   EXPECT_EQ(boxes_[0].message, Notice011(3));
   EXPECT_EQ(boxes_[0].flags, 64);
+}
+
+// Mended: after the answer Yes to 007 the program runs on without an icon. Later updates (the
+// blink, putting a chime away) make one send each, with no pause and no box, and 007 is never
+// asked again; the shell registers the icon by itself once a host appears.
+TEST_F(FormTest, AfterYesTo007UpdatesSendOnceAndNeverAskAgain) {
+  shell_.TimeOut(1000);
+  answers_ = {kIdYes};
+  TForm_Main* f = Create();
+  EXPECT_EQ(CountBoxes(err::k007), 1u);
+  EXPECT_EQ(sleeps_, 10);
+  shell_.calls.clear();
+  f->Timer_MainTimer();
+  for (int i = 0; i < 8; ++i) f->Timer_AnimIconTimer();
+  f->HideChime();
+  EXPECT_EQ(shell_.calls.size(), 9u);
+  EXPECT_EQ(sleeps_, 10);
+  EXPECT_EQ(CountBoxes(err::k007), 1u);
+  // A host has come: the next update gets through, with no notice (nothing was retried).
+  shell_.script.clear();
+  boxes_.clear();
+  f->Timer_AnimIconTimer();
+  EXPECT_TRUE(boxes_.empty());
+  // The way out removes the icon with one send too.
+  shell_.calls.clear();
+  shell_.TimeOut(1000);
+  tk::Application::Instance()->DestroyForms();
+  EXPECT_EQ(shell_.calls.size(), 1u);
+  EXPECT_EQ(sleeps_, 10);
+}
+
+// Mended: a tray call made while a retry loop shows a box (the box's own loop runs the blink)
+// makes one send; it neither starts a loop of its own nor asks 007 a second time.
+TEST_F(FormTest, TrayCallFromInsideARetryBoxSendsOnce) {
+  TForm_Main* f = Create();
+  shell_.calls.clear();
+  shell_.TimeOut(1000);
+  int nestedCalls = -1;
+  SetMessageBoxHandler([&](const std::string&, const std::string& caption, int flags) {
+    boxes_.push_back({"", caption, flags});
+    const std::size_t before = shell_.calls.size();
+    f->Timer_AnimIconTimer();
+    nestedCalls = static_cast<int>(shell_.calls.size() - before);
+    return kIdYes;
+  });
+  f->UpdateTrayIcon(tk::TrayMessage::Modify);
+  EXPECT_EQ(CountBoxes(err::k007), 1u);
+  EXPECT_EQ(nestedCalls, 1);
+  EXPECT_EQ(sleeps_, 10);
+}
+
+// Mended: a question answered No before the options were ever applied leaves the settings file
+// as it was, byte for byte (or absent), instead of writing a window state that was never read.
+TEST_F(FormTest, NoAtStartUpLeavesTheSettingsFileAlone) {
+  const std::string handEdited =
+      "; kept by hand\r\n[OPTION]\r\nMESSAGE_POS_X = "
+      "40\r\nMESSAGE_POS_Y=0025\r\n[VERSION]\r\nLAST_VERSION=65536\r\n";
+  struct Case {
+    const char* name;
+    bool missingPicture;  // 003 at the first load of the default picture
+    int timeouts;         // 20: the add and its ten retries time out, then 007
+    const char* ini;      // nullptr: no settings file
+  } cases[] = {
+      {"007, no file", false, 20, nullptr},
+      {"007, a hand-edited file", false, 20, handEdited.c_str()},
+      {"003, no file", true, 0, nullptr},
+      {"003, a hand-edited file", true, 0, handEdited.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Path("orvane.ini"));
+    std::filesystem::remove(Path("image/p-goods1.jpg"));
+    if (!c.missingPicture) WriteJpeg("image/p-goods1.jpg", 64, 48, 0x336699);
+    const std::string ini = c.ini ? c.ini : "";
+    if (c.ini) WriteIni(ini);
+    shell_.script.clear();
+    shell_.TimeOut(c.timeouts);
+    boxes_.clear();
+    answers_ = {kIdNo};
+    EXPECT_EQ(CreateExpectingExit(), 0);
+    ASSERT_EQ(Captions(), std::vector<std::string>{(c.missingPicture ? err::k003 : err::k007).caption});
+    if (c.ini)
+      EXPECT_EQ(ReadFile("orvane.ini"), ini);
+    else
+      EXPECT_FALSE(std::filesystem::exists(Path("orvane.ini")));
+  }
+  shell_.script.clear();
 }
 
 // Removal while exiting after question 006: one send, no pause, no box.

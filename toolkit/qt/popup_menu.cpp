@@ -5,16 +5,13 @@
 #include <QMenu>
 
 #include "toolkit/application.h"
+#include "toolkit/qt/popup_menu_impl.h"
 
 namespace orvane::tk {
 
 void MenuItem::Click() {
   if (onClick) onClick();
 }
-
-struct PopupMenu::Impl {
-  std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
-};
 
 PopupMenu::PopupMenu() : impl_(std::make_unique<Impl>()) {}
 PopupMenu::~PopupMenu() = default;
@@ -27,12 +24,17 @@ void PopupMenu::Add(MenuItem& item) {
   }
   QAction* action = impl_->menu->addAction(QString::fromStdString(item.Caption()));
   MenuItem* target = &item;
-  QObject::connect(action, &QAction::triggered, [target] {
-    if (Application* app = Application::Instance())
-      app->Guard([target] { target->Click(); });
-    else
-      target->Click();
-  });
+  // Queued: an item chosen in a tray host's menu arrives as a D-Bus call, which is answered at
+  // once rather than when the settings dialog it opens is closed.
+  QObject::connect(
+      action, &QAction::triggered, action,
+      [target] {
+        if (Application* app = Application::Instance())
+          app->Guard([target] { target->Click(); });
+        else
+          target->Click();
+      },
+      Qt::QueuedConnection);
 }
 
 void PopupMenu::Popup(int x, int y) {

@@ -1,8 +1,9 @@
-// Qt backend of the tray shell: QSystemTrayIcon (StatusNotifierItem where the desktop has it,
-// XEmbed otherwise). Without a tray host Qt shows nothing and says nothing, so every call then
-// answers "timed out", as the Windows shell does when it is busy; the icon made by an add is
-// kept, and Qt embeds it as soon as a host appears. Clicks come back to the form as the tray
-// callback message: left button up, right button up.
+// Qt backend of the tray shell: QSystemTrayIcon, registered as a StatusNotifierItem with its menu
+// exported where the desktop has such a host, docked in an XEmbed tray otherwise. Qt chooses the
+// kind once, when the first icon is shown; so the icon is made only once a host of either kind is
+// there, and until then every call answers "timed out", as the Windows shell does when it is busy.
+// A host that comes later gets the icon in the state of the latest call. Clicks come back to the
+// form as the tray callback message: left button up, right button up.
 #include "toolkit/tray_icon.h"
 
 #include <QApplication>
@@ -13,35 +14,49 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/popup_menu.h"
 #include "toolkit/qt/icon_impl.h"
+#include "toolkit/qt/popup_menu_impl.h"
+#include "toolkit/qt/tray_host.h"
 
 namespace orvane::tk {
 
 namespace {
 class QtTrayShell final : public TrayShell {
  public:
+  QtTrayShell() {
+    // While an icon is wanted and no host is there, look for one twice a second.
+    watch_.setInterval(500);
+    QObject::connect(&watch_, &QTimer::timeout, [this] {
+      if (Install()) watch_.stop();
+    });
+  }
+
   bool Notify(TrayMessage message, const TrayRecord& record, int& error) override {
-    const bool host = QSystemTrayIcon::isSystemTrayAvailable();
     switch (message) {
-      case TrayMessage::Add: {
-        const bool first = !icon_;
-        if (first) Create();
-        Update(record);
-        icon_->show();
-        if (first && host) WaitUntilDrawn();
-        break;
-      }
+      case TrayMessage::Add:
       case TrayMessage::Modify:
-        if (!icon_) {
-          error = host ? kErrorNotFound : kErrorTimeout;
+        if (message == TrayMessage::Modify && !wanted_) {
+          error = kErrorNotFound;  // nothing was added
+          return false;
+        }
+        wanted_ = record;
+        if (!icon_ && !Install()) {
+          // No host yet: as the Windows shell answers when it is busy. The icon comes as soon
+          // as a host does, in the state of the latest call.
+          watch_.start();
+          error = kErrorTimeout;
           return false;
         }
         Update(record);
-        break;
+        return true;
       case TrayMessage::Delete:
+        wanted_.reset();
+        watch_.stop();
         if (!icon_) {
           error = kErrorNotFound;
           return false;
@@ -50,14 +65,30 @@ class QtTrayShell final : public TrayShell {
         icon_.reset();
         return true;
     }
-    if (!host) {
-      error = kErrorTimeout;
-      return false;
-    }
+    return false;
+  }
+
+  void SetMenu(PopupMenu* menu) override { menu_ = menu; }
+
+ private:
+  // Registers the wanted icon with the host there is now, if there is one. Qt keeps it there from
+  // then on: it registers the item again with a StatusNotifierItem watcher that restarts, and
+  // docks the icon again in an XEmbed tray that comes back.
+  bool Install() {
+    if (icon_) return true;
+    if (!wanted_) return false;
+    const qt::TrayHost host = qt::FindTrayHost();
+    if (host == qt::TrayHost::None) return false;
+    Create();
+    // A StatusNotifierItem host shows the menu the item exports (over com.canonical.dbusmenu) and
+    // never asks the program; an XEmbed tray reports the right click, and the form opens the menu.
+    if (host == qt::TrayHost::StatusNotifier && menu_) icon_->setContextMenu(menu_->impl().HostMenu());
+    Update(*wanted_);
+    icon_->show();
+    if (host == qt::TrayHost::XEmbed) WaitUntilDrawn();
     return true;
   }
 
- private:
   void Create() {
     icon_ = std::make_unique<QSystemTrayIcon>();
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
@@ -93,7 +124,7 @@ class QtTrayShell final : public TrayShell {
     QWidget* sys = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->inherits("QSystemTrayIconSys")) sys = w;
-    if (sys == nullptr) return;  // a StatusNotifierItem host draws the icon itself
+    if (sys == nullptr) return;
     QEventLoop loop;
     PaintWatch watch(loop);
     sys->installEventFilter(&watch);
@@ -145,6 +176,9 @@ class QtTrayShell final : public TrayShell {
   }
 
   std::unique_ptr<QSystemTrayIcon> icon_;
+  std::optional<TrayRecord> wanted_;  // the icon as the latest add or change has it
+  PopupMenu* menu_ = nullptr;
+  QTimer watch_;
   std::uintptr_t window_ = 0;
   unsigned id_ = 0, callback_ = 0;
 };
