@@ -86,7 +86,7 @@ unmanaged() {
 }
 
 # At login the tray host often comes up after the program: that scenario starts without one.
-if [ "$scenario" = late-tray ]; then
+if [ "$scenario" = late-tray ] || [ "$scenario" = tray-after-007 ]; then
   vd_start notray || fail "virtual desktop"
 elif [ "$scenario" = noise-shape ]; then
   vd_start tray 1920x1104 || fail "virtual desktop"  # the work area holds the whole picture
@@ -285,6 +285,53 @@ case $scenario in
     wait_for 5 "tray icon embedded" has_tray_icon
     wait_for 5 "notice 011 logged" grep -q 'タスクトレイアイコン登録は[0-9]*回目で成功しました。' "$work/app/error.txt"
     kill -0 "$APP_PID" || fail "the program ended"
+    ;;
+
+  tray-restart)
+    # The tray host restarts during a chime: the icon is docked in the new one within two seconds,
+    # still blinking.
+    ini "${every2s[@]}" IS_IMAGE=0 IS_ICONANIM=1
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    sleep 2.5
+    kill "$VD_TRAYER_PID"
+    wait "$VD_TRAYER_PID" 2>/dev/null
+    wait_for 5 "tray gone" sh -c "! xdotool search --classname trayer"
+    vd_start_tray || fail "tray host again"
+    t0=$(date +%s%3N)
+    wait_for 5 "tray icon docked again" has_tray_icon
+    echo "tray back -> icon docked again $(($(date +%s%3N) - t0)) ms"
+    sleep 0.5
+    icon=$(tray_icon)
+    colours=
+    for _ in $(seq 8); do colours+=" $(icon_colour "$icon")"; sleep 0.25; done
+    echo "$colours" | grep -qi '#1A2E7A' || fail "frame 0 never seen:$colours"
+    echo "$colours" | grep -qi '#FF8C1A' || fail "frame 1 never seen:$colours"
+    kill -0 "$APP_PID" || fail "the program ended"
+    ;;
+
+  tray-after-007)
+    # No tray host for ten seconds: 007 is asked once; after Yes the program runs on, blinking its
+    # chimes without an icon, asks nothing more and keeps answering; a host that comes then gets
+    # the icon at once.
+    ini "${every2s[@]}" IS_IMAGE=0 IS_ICONANIM=1
+    start_app
+    wait_for 20 "question 007" xdotool search --name 'エラーコード：007'
+    box=$(xdotool search --name 'エラーコード：007' | head -1)
+    xdotool windowactivate --sync "$box" key y
+    wait_for 5 "007 answered" sh -c "! xdotool search --onlyvisible --name 'エラーコード：007'"
+    sleep 12
+    kill -0 "$APP_PID" || fail "the program ended"
+    [ -z "$(xdotool search --onlyvisible --name 'エラーコード：' 2>/dev/null)" ] || fail "another box after Yes"
+    [ "$(grep -c 'エラーコード：007' "$work/app/error.txt")" = 1 ] || fail "007 asked more than once: $(cat "$work/app/error.txt")"
+    vd_start_tray || fail "tray host"
+    t0=$(date +%s%3N)
+    wait_for 5 "tray icon docked" has_tray_icon
+    echo "tray up -> icon docked $(($(date +%s%3N) - t0)) ms"
+    icon=$(tray_icon)
+    colours=
+    for _ in $(seq 8); do colours+=" $(icon_colour "$icon")"; sleep 0.25; done
+    echo "$colours" | grep -qi '#FF8C1A' || fail "not blinking once docked:$colours"
     ;;
 
   missing-picture)

@@ -114,21 +114,27 @@ TrayRecord RecordWithTip(const char* tip) {
   return r;
 }
 
-// A shell that starts again has forgotten the icon: the one last shown is added again, with the
-// latest change; nothing is added when no icon is shown (none yet, removed, or a failed add).
+// A shell that starts again has forgotten the icon: it is added again, with the latest change, also
+// when the shell never took it; nothing is added when there is no icon (none yet, or removed).
 TEST(TrayShell, AShellThatStartsAgainGetsTheIconShownBack) {
   CountingShell shell;
   int error = 0;
   shell.ShellRestarted();
   EXPECT_TRUE(shell.calls.empty());
 
+  // An add the shell did not take (it was not up yet) is made when it comes, in the state of the
+  // latest change.
   shell.failWith = 1460;
   EXPECT_FALSE(shell.Notify(TrayMessage::Add, RecordWithTip("first"), error));
   EXPECT_EQ(error, 1460);
-  shell.ShellRestarted();
-  EXPECT_EQ(shell.calls.size(), 1u) << "a failed add shows no icon";
-
+  EXPECT_FALSE(shell.Notify(TrayMessage::Modify, RecordWithTip("blinked"), error));
   shell.failWith = 0;
+  shell.calls.clear();
+  shell.ShellRestarted();
+  ASSERT_EQ(shell.calls.size(), 1u);
+  EXPECT_EQ(shell.calls[0].first, static_cast<DWORD>(NIM_ADD));
+  EXPECT_STREQ(shell.calls[0].second.szTip, L"blinked");
+
   ASSERT_TRUE(shell.Notify(TrayMessage::Add, RecordWithTip("first"), error));
   ASSERT_TRUE(shell.Notify(TrayMessage::Modify, RecordWithTip("changed"), error));
   shell.calls.clear();

@@ -17,6 +17,20 @@ bool Win32TrayShell::Notify(TrayMessage message, const TrayRecord& record, int& 
     RecordError(error);
     return false;
   }
+  // The icon as the program wants it, whether or not the shell took it: a shell that was not up
+  // yet (the add timed out) gets it when it starts, in the state of the latest change.
+  switch (message) {
+    case TrayMessage::Add:
+      wanted_ = nid;
+      break;
+    case TrayMessage::Modify:
+      // A change carries the whole record; one with fewer fields would not make a whole icon.
+      if (wanted_ && nid->uFlags == (NIF_MESSAGE | NIF_ICON | NIF_TIP)) wanted_ = nid;
+      break;
+    case TrayMessage::Delete:
+      wanted_.reset();
+      break;
+  }
   SetLastError(0);
   if (!Call(static_cast<DWORD>(message), *nid)) {
     error = static_cast<int>(GetLastError());
@@ -25,24 +39,12 @@ bool Win32TrayShell::Notify(TrayMessage message, const TrayRecord& record, int& 
     RecordError(error);
     return false;
   }
-  switch (message) {
-    case TrayMessage::Add:
-      shown_ = nid;
-      break;
-    case TrayMessage::Modify:
-      // A change carries the whole record; one with fewer fields would not make a whole icon.
-      if (shown_ && nid->uFlags == (NIF_MESSAGE | NIF_ICON | NIF_TIP)) shown_ = nid;
-      break;
-    case TrayMessage::Delete:
-      shown_.reset();
-      break;
-  }
   return true;
 }
 
 void Win32TrayShell::ShellRestarted() {
-  if (!shown_) return;
-  NOTIFYICONDATAW data = *shown_;
+  if (!wanted_) return;
+  NOTIFYICONDATAW data = *wanted_;
   Call(NIM_ADD, data);
 }
 

@@ -3,8 +3,9 @@
 // shell did not answer in time.
 //
 // When the shell starts again (Explorer restarted after a crash or an update), it has forgotten
-// every icon and says so with the "TaskbarCreated" message; the icon the program last showed is
-// then added again, as the tray hosts of the other desktops do by themselves.
+// every icon and says so with the "TaskbarCreated" message; the icon is then added again, as the
+// tray hosts of the other desktops do by themselves. So is an icon whose add the shell did not
+// take because it was not up yet.
 #pragma once
 
 #include <windows.h>
@@ -20,7 +21,7 @@ namespace orvane::tk::win32 {
 class Win32TrayShell : public TrayShell {
  public:
   bool Notify(TrayMessage message, const TrayRecord& record, int& error) override;
-  // The shell has started again: the icon shown, if any, is added anew.
+  // The shell has started again: the icon, if the program has one, is added anew.
   void ShellRestarted();
 
  protected:
@@ -30,7 +31,7 @@ class Win32TrayShell : public TrayShell {
   }
 
  private:
-  std::optional<NOTIFYICONDATAW> shown_;  // the icon as last added or changed
+  std::optional<NOTIFYICONDATAW> wanted_;  // the icon as last added or changed; none once removed
 };
 
 // The message the shell broadcasts to every top-level window when it starts.

@@ -1,0 +1,278 @@
+#!/usr/bin/env bash
+# End-to-end scenarios of the real orvane binary with a StatusNotifierItem tray: a headless sway
+# session with waybar's tray module as the host, XWayland for the program, driven over D-Bus with
+# gdbus and with swaymsg.
+#   sni.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR
+# Scenarios: host-first (the menu over dbusmenu: 設定 opens the dialog, 終了 ends with code 0;
+# ContextMenu opens the menu at the cursor; one bus connection while blinking), host-late (the
+# host starts 5 s after the program), host-restart (the host restarts during a chime).
+#
+# sway refuses to run as root, so the session runs as the unprivileged user nobody, in a mount and
+# network namespace of its own: a private /tmp (XWayland's socket and lock never meet another X
+# server's), its own runtime folder and its own session bus. Needs root (for the namespace) and
+# the packages scripts/install-deps.sh installs; a missing one fails the test by name.
+set -uo pipefail
+scenario=$1 binary=$2 artifacts=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+  echo "FAIL [sni.$scenario]: $*" >&2
+  for f in "$work/app/error.txt" "$work/app.log" "$work/sway.log" "$work/waybar.log"; do
+    [ -s "$f" ] && { echo "--- ${f##*/}"; tail -n 40 "$f"; } >&2
+  done
+  exit 1
+}
+
+if [ "${SNI_INNER:-}" = "" ]; then
+  # --- as root, outside: check the tools, make the folder, enter the namespace.
+  for tool in sway waybar Xwayland dbus-daemon dbus-monitor gdbus swaymsg grim unshare setpriv xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL [sni.$scenario]: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  done
+  [ "$(id -u)" -eq 0 ] || { echo "FAIL [sni.$scenario]: needs root, for a private namespace to run sway in as nobody" >&2; exit 1; }
+  work=$(mktemp -d "/tmp/orvane-sni-$scenario.XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/app/image" "$work/run" "$work/home" "$work/out" "$artifacts"
+  cp "$binary" "$work/app/orvane"
+  convert -size 320x200 gradient:'#102a66-#f0a030' "$work/app/image/p-goods1.jpg"
+  chown -R nobody:nogroup "$work"
+  chmod 700 "$work/run"
+  chmod 755 "$work"
+  # Inside: /tmp becomes a tmpfs of its own, and the work folder is bound back into it through a
+  # descriptor opened before.
+  SNI_INNER=1 SNI_WORK=$work unshare --mount --net --fork --kill-child -- bash -c '
+    set -e
+    exec 9<"$SNI_WORK"
+    mount --make-rprivate /
+    mount -t tmpfs -o mode=1777 tmpfs /tmp
+    mkdir -p "$SNI_WORK" /tmp/.X11-unix
+    chmod 1777 /tmp/.X11-unix
+    mount --no-canonicalize --bind /proc/self/fd/9 "$SNI_WORK"
+    exec 9<&-
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env -- \
+      env SNI_INNER=2 SNI_WORK="$SNI_WORK" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" PATH=/usr/local/bin:/usr/bin:/bin bash "$0" "$@"
+  ' "$0" "$scenario" "$work/app/orvane" "$work/out"
+  status=$?
+  cp "$work"/out/*.png "$artifacts/" 2>/dev/null
+  if [ $status -ne 0 ]; then
+    for f in app/error.txt app.log dbus.log sway.log waybar.log; do
+      [ -s "$work/$f" ] && { echo "--- $f"; tail -n 40 "$work/$f"; } >&2
+    done
+  fi
+  exit $status
+fi
+
+# --- as nobody, inside the namespace.
+work=$SNI_WORK
+out=$work/out
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config
+export LANG=C.UTF-8
+PIDS=()
+cleanup() {
+  local i
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do wait "${PIDS[i]}" 2>/dev/null; done
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL [sni.$scenario]: $*" >&2
+  exit 1
+}
+wait_for() {  # wait_for SECONDS DESCRIPTION COMMAND...
+  local deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "timed out waiting for: $what"
+    sleep 0.05
+  done
+}
+now_ms() { date +%s%3N; }
+
+# The session bus.
+dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --nopidfile >"$work/dbus.log" 2>&1 &
+PIDS+=($!)
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+wait_for 10 "session bus" gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+  --method org.freedesktop.DBus.GetId
+
+# sway, headless, with XWayland started at once; it tells its environment through a file.
+cat >"$work/sway.conf" <<CONF
+output HEADLESS-1 resolution 1280x800 bg #336699 solid_color
+xwayland force
+seat * hide_cursor 300
+exec env > $work/sway.env
+CONF
+WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+PIDS+=($!)
+wait_for 15 "sway's environment" grep -q '^DISPLAY=' "$work/sway.env"
+for v in DISPLAY WAYLAND_DISPLAY SWAYSOCK; do export "$(grep "^$v=" "$work/sway.env")"; done
+wait_for 10 "XWayland" xdotool getdisplaygeometry
+
+cat >"$work/bar.json" <<'BAR'
+{"position": "bottom", "height": 30, "modules-right": ["tray"], "tray": {"spacing": 4}}
+BAR
+WAYBAR_PID=
+start_host() {
+  waybar -c "$work/bar.json" >>"$work/waybar.log" 2>&1 &
+  WAYBAR_PID=$!
+  PIDS+=($!)
+}
+watcher_up() {
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher | grep -q true
+}
+# The items the watcher holds, one per line ("service/path" or "service").
+items() {
+  gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>/dev/null |
+    grep -o "'[^']*'" | tr -d "'"
+}
+registered() { items | grep -q .; }
+item_service() { items | head -1 | sed 's|/.*||'; }
+item_path() { local i; i=$(items | head -1); [[ $i == */* ]] && echo "/${i#*/}" || echo /StatusNotifierItem; }
+item_prop() {  # item_prop NAME
+  gdbus call --session --dest "$(item_service)" --object-path "$(item_path)" \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1"
+}
+menu_path() { item_prop Menu | grep -o "'/[^']*'" | tr -d "'"; }
+menu_layout() {
+  gdbus call --session --dest "$(item_service)" --object-path "$(menu_path)" \
+    --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]'
+}
+# The id of the menu entry whose label is LABEL.
+menu_id() {  # menu_id LABEL
+  menu_layout | grep -o "([0-9]*, {[^}]*'label': <'$1'>" | grep -o '^([0-9]*' | tr -d '('
+}
+menu_click() {  # menu_click LABEL
+  local id
+  id=$(menu_id "$1")
+  [ -n "$id" ] || fail "no menu entry '$1' in: $(menu_layout)"
+  gdbus call --session --dest "$(item_service)" --object-path "$(menu_path)" \
+    --method com.canonical.dbusmenu.Event "$id" clicked '<0>' 0 >/dev/null || fail "Event $1"
+}
+# The menu opened at a point: a window of ours on screen, not a managed one, that is not the chime.
+popup_menu() {
+  local w
+  for w in $(xdotool search --onlyvisible --class orvane 2>/dev/null); do
+    xwininfo -id "$w" | grep -q 'Override Redirect State: yes' || continue
+    [ "$(xdotool getwindowname "$w")" = "Orvane  ver. 2.01" ] && continue
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+# A window of the X program by its title (a regular expression), as sway lists it.
+x_window_titled() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+APP_PID=
+start_app() {
+  (cd "$work/app" && QT_QPA_PLATFORM=xcb exec ./orvane) >"$work/app.log" 2>&1 &
+  APP_PID=$!
+  PIDS+=($APP_PID)
+}
+ini() { { echo '[OPTION]'; printf '%s\n' "$@"; } >"$work/app/orvane.ini"; }
+every2s=(IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=2 IS_ICONANIM=1)
+
+case $scenario in
+  host-first)
+    ini "${every2s[@]}"
+    start_host
+    wait_for 15 "the watcher and its host" watcher_up
+    sleep 0.5
+    start_app
+    wait_for 10 "item registered" registered
+    # The menu, exported over dbusmenu with both entries and their access keys.
+    wait_for 5 "menu exported" sh -c "gdbus call --session --dest '$(item_service)' --object-path '$(item_path)' --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -q \"'/\""
+    layout=$(menu_layout)
+    echo "$layout" | grep -q "'設定(_O)'" || fail "no 設定(_O) in the menu: $layout"
+    echo "$layout" | grep -q "'終了(_X)'" || fail "no 終了(_X) in the menu: $layout"
+    echo "$layout" | grep -q "'type': <'separator'>" || fail "no separator in the menu: $layout"
+    # One bus connection for the icon's life: no new one while it blinks for 10 s.
+    dbus-monitor --session "type='method_call',member='Hello'" "type='signal',member='NewIcon'" >"$work/monitor.log" 2>&1 &
+    mon=$!
+    PIDS+=($mon)
+    sleep 10
+    kill "$mon"
+    hellos=$(grep -c 'member=Hello' "$work/monitor.log")
+    newicons=$(grep -c 'member=NewIcon' "$work/monitor.log")
+    echo "over 10 s of blinking: $hellos new connections, $newicons icon changes"
+    [ "$hellos" -eq 0 ] || fail "$hellos new bus connections while blinking"
+    [ "$newicons" -ge 8 ] || fail "the icon did not blink ($newicons changes in 10 s)"
+    grim "$out/sni-chime.png" || true
+    # A host that asks the item for its menu at a point (ContextMenu) gets the menu there.
+    gdbus call --session --dest "$(item_service)" --object-path "$(item_path)" \
+      --method org.kde.StatusNotifierItem.ContextMenu 600 500 >/dev/null || fail "ContextMenu"
+    wait_for 5 "menu opened by ContextMenu" popup_menu
+    grim "$out/sni-context-menu.png" || true
+    xdotool windowunmap "$(popup_menu)"
+    # 設定 from the host's menu opens the settings dialog; closing it keeps the program running.
+    menu_click '設定(_O)'
+    wait_for 10 "settings dialog" x_window_titled '^設定$'
+    grim "$out/sni-settings.png" || true
+    swaymsg '[title="^設定$"] kill' >/dev/null
+    wait_for 10 "settings dialog closed" sh -c "! xdotool search --onlyvisible --name '^設定\$'"
+    kill -0 "$APP_PID" || fail "the program ended with the dialog"
+    # 終了 ends the program with exit code 0.
+    menu_click '終了(_X)'
+    deadline=$((SECONDS + 10))
+    while kill -0 "$APP_PID" 2>/dev/null; do
+      ((SECONDS < deadline)) || fail "終了 did not end the program"
+      sleep 0.1
+    done
+    wait "$APP_PID"
+    code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code"
+    wait_for 5 "item gone from the watcher" sh -c '! gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems | grep -q StatusNotifierItem'
+    ;;
+
+  host-late)
+    # The panel comes up 5 s after the program, within its ten seconds of retries: the icon
+    # registers, and notice 011 says at which attempt.
+    ini IS_IMAGE=0
+    start_app
+    sleep 5
+    registered && fail "an item before there was a host"
+    t0=$(now_ms)
+    start_host
+    wait_for 15 "watcher" watcher_up
+    t1=$(now_ms)
+    wait_for 10 "item registered" registered
+    t2=$(now_ms)
+    echo "host started -> watcher up $((t1 - t0)) ms -> item registered $((t2 - t1)) ms"
+    wait_for 10 "notice 011" x_window_titled 'エラーコード：011'
+    grim "$out/sni-late-011.png" || true
+    swaymsg '[title="エラーコード：011"] kill' >/dev/null
+    wait_for 5 "notice 011 logged" grep -q 'タスクトレイアイコン登録は[0-9]*回目で成功しました。' "$work/app/error.txt"
+    kill -0 "$APP_PID" || fail "the program ended"
+    wait_for 5 "menu exported" sh -c "gdbus call --session --dest '$(item_service)' --object-path '$(item_path)' --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -q \"'/\""
+    ;;
+
+  host-restart)
+    # The panel restarts while a chime blinks: the item is registered with the new watcher, still
+    # blinking.
+    ini "${every2s[@]}"
+    start_host
+    wait_for 15 "watcher" watcher_up
+    start_app
+    wait_for 10 "item registered" registered
+    wait_for 10 "a chime" sh -c "item_status=\$(gdbus call --session --dest '$(item_service)' --object-path '$(item_path)' --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem IconPixmap | md5sum); sleep 0.8; [ \"\$item_status\" != \"\$(gdbus call --session --dest '$(item_service)' --object-path '$(item_path)' --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem IconPixmap | md5sum)\" ]"
+    kill "$WAYBAR_PID"
+    wait "$WAYBAR_PID" 2>/dev/null
+    wait_for 5 "watcher gone" sh -c "! gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher | grep -q true"
+    start_host
+    wait_for 15 "watcher back" watcher_up
+    t1=$(now_ms)
+    wait_for 10 "item registered again" registered
+    t2=$(now_ms)
+    echo "watcher back -> item registered again $((t2 - t1)) ms"
+    ((t2 - t1 <= 2000)) || fail "the item came back after $((t2 - t1)) ms"
+    dbus-monitor --session "type='signal',member='NewIcon'" >"$work/monitor.log" 2>&1 &
+    mon=$!
+    PIDS+=($mon)
+    sleep 3
+    kill "$mon"
+    [ "$(grep -c 'member=NewIcon' "$work/monitor.log")" -ge 2 ] || fail "not blinking after the restart"
+    grim "$out/sni-restarted.png" || true
+    ;;
+  *) fail "no such scenario" ;;
+esac
+echo "PASS [sni.$scenario]"
