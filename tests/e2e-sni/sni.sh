@@ -160,6 +160,16 @@ popup_menu() {
   done
   return 1
 }
+# How many connections to the session bus the process PID holds.
+connections_of() {  # connections_of PID
+  local name n=0
+  for name in $(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.ListNames | grep -o "':[0-9.]*'" | tr -d "'"); do
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+      --method org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null | grep -q "uint32 $1," && n=$((n + 1))
+  done
+  echo "$n"
+}
 # A window of the X program by its title (a regular expression), as sway lists it.
 x_window_titled() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
@@ -194,8 +204,9 @@ case $scenario in
     kill "$mon"
     hellos=$(grep -c 'member=Hello' "$work/monitor.log")
     newicons=$(grep -c 'member=NewIcon' "$work/monitor.log")
-    echo "over 10 s of blinking: $hellos new connections, $newicons icon changes"
+    echo "over 10 s of blinking: $hellos new connections, $newicons icon changes; the program holds $(connections_of "$APP_PID")"
     [ "$hellos" -eq 0 ] || fail "$hellos new bus connections while blinking"
+    [ "$(connections_of "$APP_PID")" -le 2 ] || fail "the program holds $(connections_of "$APP_PID") bus connections"
     [ "$newicons" -ge 8 ] || fail "the icon did not blink ($newicons changes in 10 s)"
     grim "$out/sni-chime.png" || true
     # A host that asks the item for its menu at a point (ContextMenu) gets the menu there.
