@@ -11,6 +11,8 @@ packages=(
   # fuzzing (scripts/fuzz.sh): clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev libxcb-shape0-dev libxkbcommon-dev
+  # the chime as a layer surface on Wayland compositors that offer it: libwayland-client, wayland-scanner
+  libwayland-dev wayland-protocols
   # run: Japanese button texts and faces
   qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho
   # desktop tests: a real X server, window manager and tray host, and the tools to drive them

@@ -9,6 +9,10 @@
 // no taskbar entry by nature. Staying on top is then the program's own job: while the window is shown it
 // watches the root window's children, and when the window manager maps or restacks one of its windows,
 // the form is raised above it again (menus, tooltips and other override-redirect windows stay above).
+//
+// On a Wayland compositor that offers the layer-shell protocol, a form shown on top is a layer surface
+// instead (layer_surface.h): the compositor, not the program, then keeps it in the corner above the
+// panels, and it is transparent outside its shape.
 #include "toolkit/form.h"
 
 #include <xcb/shape.h>
@@ -16,12 +20,14 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "toolkit/qt/form_widget.h"
+#include "toolkit/qt/layer_surface.h"
 #include "toolkit/qt/x11.h"
 
 namespace orvane::tk {
@@ -80,6 +86,25 @@ bool ApplyShape(xcb_window_t window, const gfx::Region& region) {
     }
   }
   return ok;
+}
+
+// The compositor's layer shell, where the program runs on XWayland under a compositor that has one.
+qt::LayerSurface* LayerShell() {
+  if (!x11::Connection()) return nullptr;
+  return qt::LayerSurface::Get();
+}
+
+// A click on the layer surface, delivered as the X window would have had it.
+void DeliverClick(FormWidget& w, int left, int top, int button, int x, int y) {
+  const Qt::MouseButton which = button == 1   ? Qt::LeftButton
+                                : button == 2 ? Qt::RightButton
+                                              : Qt::MiddleButton;
+  QWidget* target = w.childAt(x, y);
+  if (!target) target = &w;
+  const QPointF local = target->mapFrom(&w, QPointF(x, y));
+  QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(left + x, top + y), which, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
 }
 
 }  // namespace
@@ -253,6 +278,10 @@ bool Form::Visible() const {
 void Form::SetVisible(bool visible) {
   if (!visible) {
     impl_->visible = false;
+    if (impl_->onLayer) {
+      impl_->onLayer = false;
+      if (qt::LayerSurface* layer = LayerShell()) layer->Hide();
+    }
     if (impl_->keepOnTop) impl_->keepOnTop->Stop();
     if (impl_->widget) impl_->widget->hide();
     return;
@@ -265,6 +294,13 @@ bool Form::ShowOnTopNoActivate() {
   // A window of no size has nothing to show; the X server would not take it anyway.
   if (impl_->width == 0 || impl_->height == 0) return true;
   FormWidget& w = impl_->Widget();
+  if (qt::LayerSurface* layer = LayerShell()) {
+    const int left = impl_->left, top = impl_->top;
+    impl_->onLayer =
+        layer->Show(w.grab().toImage(), impl_->region,
+                    [&w, left, top](int button, int x, int y) { DeliverClick(w, left, top, button, x, y); });
+    if (impl_->onLayer) return true;
+  }
   w.move(impl_->left, impl_->top);
   w.show();
   w.raise();
@@ -274,6 +310,7 @@ bool Form::ShowOnTopNoActivate() {
 }
 
 bool Form::SetRegion(const gfx::Region& region) {
+  impl_->region = region;
   return ApplyShape(static_cast<xcb_window_t>(impl_->Widget().winId()), region);
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "gfx/region.h"
 #include "toolkit/form.h"
 
 namespace orvane::tk {
@@ -27,6 +28,8 @@ struct Form::Impl {
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
   std::unique_ptr<KeepOnTop> keepOnTop;  // while shown: raised above managed windows
+  gfx::Region region;                    // the shape last set
+  bool onLayer = false;                  // shown as a layer surface, not as the X window
 };
 
 }  // namespace orvane::tk

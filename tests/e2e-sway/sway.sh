@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# End-to-end scenarios of the real orvane binary with a StatusNotifierItem tray: a headless sway
-# session with waybar's tray module as the host, XWayland for the program, driven over D-Bus with
-# gdbus and with swaymsg.
-#   sni.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR
-# Scenarios: host-first (the menu over dbusmenu: 設定 opens the dialog, 終了 ends with code 0;
-# ContextMenu opens the menu at the cursor; one bus connection while blinking), host-late (the
-# host starts 5 s after the program), host-restart (the host restarts during a chime).
+# End-to-end scenarios of the real orvane binary on a headless sway session with waybar as the
+# panel and tray host (a StatusNotifierWatcher), XWayland for the program, driven over D-Bus with
+# gdbus, with swaymsg, and with clicks through a virtual pointer (wl-click); screenshots by grim.
+#   sway.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR WL_CLICK_BINARY
+# Scenarios: tray-host-first (the menu over dbusmenu: 設定 opens the dialog, 終了 ends with code 0;
+# ContextMenu opens the menu at the cursor; one bus connection while blinking), tray-host-late (the
+# host starts 5 s after the program), tray-host-restart (the host restarts during a chime), chime
+# (a layer surface in the corner above the bar, the focus kept, put away by a click), shape (the
+# picture transparent outside its shape, clicks there going through).
 #
 # sway refuses to run as root, so the session runs as the unprivileged user nobody, in a mount and
 # network namespace of its own: a private /tmp (XWayland's socket and lock never meet another X
 # server's), its own runtime folder and its own session bus. Needs root (for the namespace) and
 # the packages scripts/install-deps.sh installs; a missing one fails the test by name.
 set -uo pipefail
-scenario=$1 binary=$2 artifacts=$3
+scenario=$1 binary=$2 artifacts=$3 clicker=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
-  echo "FAIL [sni.$scenario]: $*" >&2
+  echo "FAIL [sway.$scenario]: $*" >&2
   for f in "$work/app/error.txt" "$work/app.log" "$work/sway.log" "$work/waybar.log"; do
     [ -s "$f" ] && { echo "--- ${f##*/}"; tail -n 40 "$f"; } >&2
   done
@@ -26,14 +28,18 @@ fail() {
 if [ "${SNI_INNER:-}" = "" ]; then
   # --- as root, outside: check the tools, make the folder, enter the namespace.
   for tool in sway waybar Xwayland dbus-daemon dbus-monitor gdbus swaymsg grim unshare setpriv xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL [sni.$scenario]: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "FAIL [sway.$scenario]: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
   done
-  [ "$(id -u)" -eq 0 ] || { echo "FAIL [sni.$scenario]: needs root, for a private namespace to run sway in as nobody" >&2; exit 1; }
-  work=$(mktemp -d "/tmp/orvane-sni-$scenario.XXXXXX")
+  [ "$(id -u)" -eq 0 ] || { echo "FAIL [sway.$scenario]: needs root, for a private namespace to run sway in as nobody" >&2; exit 1; }
+  work=$(mktemp -d "/tmp/orvane-sway-$scenario.XXXXXX")
   trap 'rm -rf "$work"' EXIT
   mkdir -p "$work/app/image" "$work/run" "$work/home" "$work/out" "$artifacts"
   cp "$binary" "$work/app/orvane"
+  [ -z "$clicker" ] || cp "$clicker" "$work/wl-click"
   convert -size 320x200 gradient:'#102a66-#f0a030' "$work/app/image/p-goods1.jpg"
+  # A shaped picture: a disc and a light square on the key colour of pixel (0, 0).
+  convert -size 200x120 xc:'#ff00ff' -fill '#2060c0' -draw 'circle 100,60 100,10' -fill '#f0f0f0' \
+    -draw 'rectangle 20,50 40,70' -type TrueColor "BMP3:$work/app/image/shape.bmp"
   chown -R nobody:nogroup "$work"
   chmod 700 "$work/run"
   chmod 755 "$work"
@@ -74,7 +80,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-  echo "FAIL [sni.$scenario]: $*" >&2
+  echo "FAIL [sway.$scenario]: $*" >&2
   exit 1
 }
 wait_for() {  # wait_for SECONDS DESCRIPTION COMMAND...
@@ -99,6 +105,7 @@ cat >"$work/sway.conf" <<CONF
 output HEADLESS-1 resolution 1280x800 bg #336699 solid_color
 xwayland force
 seat * hide_cursor 300
+for_window [title="^focusme$"] floating enable, resize set 300 100, move position 50 50
 exec env > $work/sway.env
 CONF
 WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
@@ -173,6 +180,20 @@ connections_of() {  # connections_of PID
 # A window of the X program by its title (a regular expression), as sway lists it.
 x_window_titled() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
+# Screenshots and their pixels ("#RRGGBB").
+background="#336699"
+shot() { grim "$1" || fail "screenshot"; }
+pixel() {  # pixel PNG X Y
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print substr($3, 1, 7)}'
+}
+# True when the desktop shows something else than its background at X Y now.
+chime_at() {  # chime_at X Y
+  grim "$work/poll.png" 2>/dev/null && [ "$(pixel "$work/poll.png" "$1" "$2")" != "$background" ]
+}
+no_chime_at() { ! chime_at "$@"; }
+# The node that has the keyboard focus of the seat.
+seat_focus() { swaymsg -t get_seats | grep -o '"focus": [0-9]*' | head -1; }
+
 APP_PID=
 start_app() {
   (cd "$work/app" && QT_QPA_PLATFORM=xcb exec ./orvane) >"$work/app.log" 2>&1 &
@@ -180,10 +201,18 @@ start_app() {
   PIDS+=($APP_PID)
 }
 ini() { { echo '[OPTION]'; printf '%s\n' "$@"; } >"$work/app/orvane.ini"; }
+# One chime SECONDS from now and the next an hour later: every hour from a base time of day
+# (stored as hour + 1, minute + 1, second), so that a chime put away stays away.
+chime_in() {  # chime_in SECONDS
+  local t
+  t=$(date -d "+$1 seconds" '+%-H %-M %-S')
+  set -- $t
+  echo IS_00MINUTES=0 DISPLAYTIME=0 IS_BASETIME_OK=0 "BASETIME_HOUR=$(($1 + 1))" "BASETIME_MINUTE=$(($2 + 1))" "BASETIME_SECOND=$3"
+}
 every2s=(IS_00MINUTES=0 DISPLAYTIME=1 DISPLAYTIME_ANY_SECOND=2 IS_ICONANIM=1)
 
 case $scenario in
-  host-first)
+  tray-host-first)
     ini "${every2s[@]}"
     start_host
     wait_for 15 "the watcher and its host" watcher_up
@@ -208,17 +237,17 @@ case $scenario in
     [ "$hellos" -eq 0 ] || fail "$hellos new bus connections while blinking"
     [ "$(connections_of "$APP_PID")" -le 2 ] || fail "the program holds $(connections_of "$APP_PID") bus connections"
     [ "$newicons" -ge 8 ] || fail "the icon did not blink ($newicons changes in 10 s)"
-    grim "$out/sni-chime.png" || true
+    grim "$out/sway-chime.png" || true
     # A host that asks the item for its menu at a point (ContextMenu) gets the menu there.
     gdbus call --session --dest "$(item_service)" --object-path "$(item_path)" \
       --method org.kde.StatusNotifierItem.ContextMenu 600 500 >/dev/null || fail "ContextMenu"
     wait_for 5 "menu opened by ContextMenu" popup_menu
-    grim "$out/sni-context-menu.png" || true
+    grim "$out/sway-context-menu.png" || true
     xdotool windowunmap "$(popup_menu)"
     # 設定 from the host's menu opens the settings dialog; closing it keeps the program running.
     menu_click '設定(_O)'
     wait_for 10 "settings dialog" x_window_titled '^設定$'
-    grim "$out/sni-settings.png" || true
+    grim "$out/sway-settings.png" || true
     swaymsg '[title="^設定$"] kill' >/dev/null
     wait_for 10 "settings dialog closed" sh -c "! xdotool search --onlyvisible --name '^設定\$'"
     kill -0 "$APP_PID" || fail "the program ended with the dialog"
@@ -235,7 +264,7 @@ case $scenario in
     wait_for 5 "item gone from the watcher" sh -c '! gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems | grep -q StatusNotifierItem'
     ;;
 
-  host-late)
+  tray-host-late)
     # The panel comes up 5 s after the program, within its ten seconds of retries: the icon
     # registers, and notice 011 says at which attempt.
     ini IS_IMAGE=0
@@ -250,14 +279,14 @@ case $scenario in
     t2=$(now_ms)
     echo "host started -> watcher up $((t1 - t0)) ms -> item registered $((t2 - t1)) ms"
     wait_for 10 "notice 011" x_window_titled 'エラーコード：011'
-    grim "$out/sni-late-011.png" || true
+    grim "$out/sway-late-011.png" || true
     swaymsg '[title="エラーコード：011"] kill' >/dev/null
     wait_for 5 "notice 011 logged" grep -q 'タスクトレイアイコン登録は[0-9]*回目で成功しました。' "$work/app/error.txt"
     kill -0 "$APP_PID" || fail "the program ended"
     wait_for 5 "menu exported" sh -c "gdbus call --session --dest '$(item_service)' --object-path '$(item_path)' --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -q \"'/\""
     ;;
 
-  host-restart)
+  tray-host-restart)
     # The panel restarts while a chime blinks: the item is registered with the new watcher, still
     # blinking.
     ini "${every2s[@]}"
@@ -282,8 +311,63 @@ case $scenario in
     sleep 3
     kill "$mon"
     [ "$(grep -c 'member=NewIcon' "$work/monitor.log")" -ge 2 ] || fail "not blinking after the restart"
-    grim "$out/sni-restarted.png" || true
+    grim "$out/sway-restarted.png" || true
+    ;;
+  chime)
+    # A chime: a layer surface in the bottom-right corner of the output, above the bar
+    # (not over it), the keyboard focus left where it was; a left click on it puts it away.
+    start_host
+    wait_for 15 "watcher" watcher_up
+    xmessage -name focusme -geometry 300x100+50+50 "I keep the focus" >/dev/null 2>&1 &
+    PIDS+=($!)
+    wait_for 10 "a window to hold the focus" x_window_titled '^focusme$'
+    sleep 1
+    shot "$work/before.png"
+    bar=$(pixel "$work/before.png" 1100 790)
+    [ "$bar" != "$background" ] || fail "no bar at the bottom"
+    focus=$(seat_focus)
+    ini $(chime_in 4) IS_ICONANIM=1
+    start_app
+    wait_for 15 "the chime on screen" chime_at 1270 760
+    sleep 0.3
+    shot "$out/sway-chime.png"
+    # 320 x 200 in the corner above the 30-pixel bar: x 960..1279, y 570..769.
+    for p in "1279 769" "960 570" "1279 570" "960 769"; do
+      [ "$(pixel "$out/sway-chime.png" $p)" != "$background" ] || fail "no picture at $p"
+    done
+    for p in "959 700" "1100 569"; do
+      [ "$(pixel "$out/sway-chime.png" $p)" = "$background" ] || fail "picture beyond its corner at $p"
+    done
+    [ "$(pixel "$out/sway-chime.png" 1100 790)" = "$bar" ] || fail "the chime lies over the bar"
+    echo "chime at x 960..1279, y 570..769; the bar from y 770; output 1280 x 800"
+    [ "$(seat_focus)" = "$focus" ] || fail "the focus moved from $focus to $(seat_focus)"
+    "$work/wl-click" 1120 670 left || fail "click"
+    wait_for 3 "chime put away" no_chime_at 1270 760
+    kill -0 "$APP_PID" || fail "the program ended"
+    ;;
+
+  shape)
+    # A shaped picture: what lies outside its shape shows the desktop (not black), and a click
+    # there goes through; a click inside puts it away.
+    start_host
+    wait_for 15 "watcher" watcher_up
+    ini $(chime_in 4) IS_REGION=1 "IMAGE_PATH=$work/app/image/shape.bmp"
+    start_app
+    # 200 x 120 above the bar: x 1080..1279, y 650..769; the disc's centre at (1180, 710).
+    wait_for 15 "the chime on screen" chime_at 1180 710
+    sleep 0.3
+    shot "$out/sway-shape.png"
+    [ "$(pixel "$out/sway-shape.png" 1180 710)" = "#2060C0" ] || fail "disc: $(pixel "$out/sway-shape.png" 1180 710)"
+    [ "$(pixel "$out/sway-shape.png" 1110 715)" = "#F0F0F0" ] || fail "square: $(pixel "$out/sway-shape.png" 1110 715)"
+    for p in "1083 653" "1276 766" "1276 653"; do
+      [ "$(pixel "$out/sway-shape.png" $p)" = "$background" ] || fail "not transparent outside the shape at $p: $(pixel "$out/sway-shape.png" $p)"
+    done
+    "$work/wl-click" 1083 653 left || fail "click"
+    sleep 1
+    chime_at 1180 710 || fail "a click outside the shape put the chime away"
+    "$work/wl-click" 1180 710 left || fail "click"
+    wait_for 3 "chime put away" no_chime_at 1180 710
     ;;
   *) fail "no such scenario" ;;
 esac
-echo "PASS [sni.$scenario]"
+echo "PASS [sway.$scenario]"
