@@ -12,7 +12,8 @@
 # sway refuses to run as root, so the session runs as the unprivileged user nobody, in a mount and
 # network namespace of its own: a private /tmp (XWayland's socket and lock never meet another X
 # server's), its own runtime folder and its own session bus. Needs root (for the namespace) and
-# the packages scripts/install-deps.sh installs; a missing one fails the test by name.
+# the packages scripts/install-deps.sh installs; a missing one fails the test by name. E2E_TRACE=1
+# traces the steps inside the session.
 set -uo pipefail
 scenario=$1 binary=$2 artifacts=$3 clicker=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -55,7 +56,7 @@ if [ "${SNI_INNER:-}" = "" ]; then
     mount --no-canonicalize --bind /proc/self/fd/9 "$SNI_WORK"
     exec 9<&-
     exec setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env -- \
-      env SNI_INNER=2 SNI_WORK="$SNI_WORK" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" PATH=/usr/local/bin:/usr/bin:/bin bash "$0" "$@"
+      env SNI_INNER=2 SNI_WORK="$SNI_WORK" E2E_TRACE="${E2E_TRACE:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" PATH=/usr/local/bin:/usr/bin:/bin bash "$0" "$@"
   ' "$0" "$scenario" "$work/app/orvane" "$work/out"
   status=$?
   cp "$work"/out/*.png "$artifacts/" 2>/dev/null
@@ -68,6 +69,7 @@ if [ "${SNI_INNER:-}" = "" ]; then
 fi
 
 # --- as nobody, inside the namespace.
+[ -n "${E2E_TRACE:-}" ] && set -x
 work=$SNI_WORK
 out=$work/out
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config
