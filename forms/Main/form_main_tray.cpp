@@ -75,11 +75,6 @@ void TForm_Main::CallShellNotify(tk::TrayMessage message) {
   // shell registers the icon when a host appears; asking again would only freeze the program
   // for ten seconds at a time); and a call made while a retry loop shows a box.
   const bool once = (removal && priIsExiting) || priIsTrayHostless || priIsTrayRetrying;
-  struct RetryingFlag {
-    bool& flag;
-    const bool was = flag;
-    ~RetryingFlag() { flag = was; }
-  } retrying{priIsTrayRetrying};
   if (!once) {
     priIsTrayRetrying = true;
     while (!ok && error == tk::kErrorTimeout) {
@@ -113,6 +108,8 @@ void TForm_Main::CallShellNotify(tk::TrayMessage message) {
     std::snprintf(text, sizeof text, notice.message, retries + 1);
     ReportError(text, notice.caption, notice.flags);
   }
+  // Set by this call only, and cleared by hand: the way out above destroys the form.
+  if (!once) priIsTrayRetrying = false;
 }
 
 void TForm_Main::Dispatch(const tk::Message& message) {

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -121,7 +122,9 @@ class QtTrayShell final : public TrayShell {
   // own events are handled meanwhile: no input, no timer of ours runs yet, no end signal.
   void WaitUntilDrawn() {
     constexpr int kMaxWait = 250;  // ms: a host that is that slow gets the icon when it is ready
-    QWidget* sys = nullptr;
+    // Guarded: Qt makes the icon's window anew when the tray it docks in changes, and a host that
+    // has only just come up may still announce itself meanwhile.
+    QPointer<QWidget> sys;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->inherits("QSystemTrayIconSys")) sys = w;
     if (sys == nullptr) return;
@@ -130,7 +133,7 @@ class QtTrayShell final : public TrayShell {
     sys->installEventFilter(&watch);
     QTimer::singleShot(kMaxWait, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-    sys->removeEventFilter(&watch);
+    if (sys) sys->removeEventFilter(&watch);
   }
 
   // Ends `loop` once the watched widget has been painted and its pixels handed to the server.
