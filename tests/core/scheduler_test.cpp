@@ -21,6 +21,10 @@ std::uint32_t Secs(const char* hms) {
   return h * 3600 + m * 60 + s;
 }
 
+struct THms {
+  std::uint16_t hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
 THms Hms(const char* hms) {
   const std::uint32_t t = Secs(hms);
   return THms{static_cast<std::uint16_t>(t / 3600), static_cast<std::uint16_t>(t / 60 % 60),
@@ -33,10 +37,18 @@ std::string Text(std::uint32_t t) {
   return buf;
 }
 
+// 2027-01-13, a day without a change in any zone of the tests below.
+constexpr std::int64_t kPlainDay = 20831;
+
+// A moment of a day without a change, in UTC: the time of day is what the rows set.
 class FakeClock : public IClock {
  public:
   THms now;
-  THms NowHMS() const override { return now; }
+  std::int64_t NowMs() const override {
+    return ((kPlainDay * kSecondsPerDay + 3600 * now.hour + 60 * now.minute + now.second) * 1000) +
+           now.millisecond;
+  }
+  std::int64_t UtcOffset(std::int64_t) const override { return 0; }
 };
 
 class FakeTimer : public IMainTimer {
@@ -317,10 +329,12 @@ TEST(SchedulerTest, PreviewFollowsTheProgramsOwnTicks) {
     SCOPED_TRACE(row.name);
     TScheduleState state = row.layout.state;
     state.IsNewSchedule = false;  // the preview sets it itself
-    const auto chimes =
-        PreviewChimes(row.layout.options, state, Hms(row.at), static_cast<std::uint32_t>(row.lines.size()));
+    FakeClock utc;
+    const auto chimes = PreviewChimes(row.layout.options, state, utc, kPlainDay * kSecondsPerDay + Secs(row.at),
+                                      static_cast<std::uint32_t>(row.lines.size()));
     std::vector<std::string> lines;
-    for (const TChimePreview& c : chimes) lines.push_back(Text(c.dueAt) + " " + std::to_string(c.intervalMs));
+    for (const TChimePreview& c : chimes)
+      lines.push_back(Text(static_cast<std::uint32_t>(c.due % kSecondsPerDay)) + " " + std::to_string(c.intervalMs));
     EXPECT_EQ(lines, row.lines);
   }
 }
