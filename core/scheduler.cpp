@@ -83,6 +83,10 @@ std::uint64_t DailySeconds(TChimeOptions& options, std::uint32_t now) {
   const auto target = [&options] {
     return 3600ull * options.DisplayHour + 60ull * options.DisplayMinute + options.DisplaySecond;
   };
+  // An hour raised by a day still finds today's time when the call comes before it (a resume
+  // after a sleep through the previous chime): that chime is not skipped.
+  if (options.DisplayHour >= 24 && options.DisplayHour < 48 && now < target() - 3600ull * 24)
+    return target() - 3600ull * 24 - now;
   // now < 86400, so a target below it has an hour below 24: adding 24 cannot overflow.
   if (now > target()) options.DisplayHour += 24;
   const std::uint64_t secs = target() - now;
