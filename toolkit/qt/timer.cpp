@@ -136,7 +136,7 @@ Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
   QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated, [this] {
     std::uint64_t expirations = 0;
     const ssize_t n = qt::ReadTimerFd(impl_->fd, &expirations);
-    if (n < 0 && errno == ECANCELED) {
+    if (n < 0 && errno == ECANCELED && clock_ == TimerClock::Wall) {
       TimeChanged();
       return;
     }
