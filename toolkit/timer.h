@@ -18,7 +18,8 @@ enum class TimerClock { Elapsed, Wall };
 
 class Timer {
  public:
-  explicit Timer(std::uint64_t intervalMs = 1000, bool enabled = true, TimerClock clock = TimerClock::Elapsed);
+  explicit Timer(std::uint64_t intervalMs = 1000, bool enabled = true,
+                 TimerClock clock = TimerClock::Elapsed);
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;

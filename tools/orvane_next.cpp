@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
       else
         args.atTime = ParseTime(*value);
       if (!args.atTime && !args.atDateTime)
-        return BadArguments("--at wants \"YYYY-MM-DD HH:MM:SS\" or HH:MM:SS, got '" + std::string(*value) + "'");
+        return BadArguments("--at wants \"YYYY-MM-DD HH:MM:SS\" or HH:MM:SS, got '" + std::string(*value) +
+                            "'");
     } else {
       const auto count = ParseCount(*value);
       if (!count)

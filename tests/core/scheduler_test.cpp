@@ -331,11 +331,13 @@ TEST(SchedulerTest, PreviewFollowsTheProgramsOwnTicks) {
     TScheduleState state = row.layout.state;
     state.IsNewSchedule = false;  // the preview sets it itself
     FakeClock utc;
-    const auto chimes = PreviewChimes(row.layout.options, state, utc, kPlainDay * kSecondsPerDay + Secs(row.at),
-                                      static_cast<std::uint32_t>(row.lines.size()));
+    const auto chimes =
+        PreviewChimes(row.layout.options, state, utc, kPlainDay * kSecondsPerDay + Secs(row.at),
+                      static_cast<std::uint32_t>(row.lines.size()));
     std::vector<std::string> lines;
     for (const TChimePreview& c : chimes)
-      lines.push_back(Text(static_cast<std::uint32_t>(c.due % kSecondsPerDay)) + " " + std::to_string(c.intervalMs));
+      lines.push_back(Text(static_cast<std::uint32_t>(c.due % kSecondsPerDay)) + " " +
+                      std::to_string(c.intervalMs));
     EXPECT_EQ(lines, row.lines);
   }
 }
@@ -387,9 +389,9 @@ enum ZoneEvent {
 
 struct ZoneStep {
   ZoneEvent event;
-  const char* at;  // local date and time; unused for kOnTime
-  bool chimes;     // a chime comes at this step
-  const char* due;  // the chime armed for afterwards
+  const char* at;    // local date and time; unused for kOnTime
+  bool chimes;       // a chime comes at this step
+  const char* due;   // the chime armed for afterwards
   std::uint64_t ms;  // the interval armed
   const char* zone = nullptr;
 };

@@ -28,7 +28,9 @@ bool RunUntil(const std::function<bool()>& done) {
 // Puts a read seam in place for the life of the object.
 class ReadSeam {
  public:
-  explicit ReadSeam(ssize_t (*read)(int, std::uint64_t*)) : saved_(qt::ReadTimerFd) { qt::ReadTimerFd = read; }
+  explicit ReadSeam(ssize_t (*read)(int, std::uint64_t*)) : saved_(qt::ReadTimerFd) {
+    qt::ReadTimerFd = read;
+  }
   ~ReadSeam() { qt::ReadTimerFd = saved_; }
 
  private:
@@ -81,8 +83,9 @@ TEST(WallTimer, AClockSetRunsOnTimeChangeInsteadOfATick) {
 // A new zone file (made, replaced or written) runs every wall-clock timer's onTimeChange; other
 // files of the folder do not.
 TEST(WallTimer, ANewTimeZoneFileRunsOnTimeChange) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("orvane-zone-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const auto folder =
+      std::filesystem::temp_directory_path() /
+      ("orvane-zone-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(folder);
   qt::WatchTimeZoneFile((folder / "localtime").string());
   Timer timer(3'600'000, true, TimerClock::Wall);

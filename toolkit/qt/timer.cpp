@@ -77,8 +77,9 @@ void WatchTimeZoneFile(const std::string& path) {
   auto watch = std::make_unique<ZoneWatch>();
   watch->name = path.substr(slash == std::string::npos ? 0 : slash + 1);
   watch->fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (watch->fd < 0 || inotify_add_watch(watch->fd, folder.c_str(),
-                                         IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE) < 0) {
+  if (watch->fd < 0 ||
+      inotify_add_watch(watch->fd, folder.c_str(),
+                        IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE) < 0) {
     std::perror("orvane: inotify");
     return;
   }

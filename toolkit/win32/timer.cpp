@@ -46,7 +46,8 @@ class TimerWnd final : public win32::Wnd {
 std::int64_t SystemMs() {
   FILETIME ft;
   GetSystemTimeAsFileTime(&ft);
-  return static_cast<std::int64_t>((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) / 10000);
+  return static_cast<std::int64_t>((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) /
+                                   10000);
 }
 
 struct Timer::Impl {
