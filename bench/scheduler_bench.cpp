@@ -7,13 +7,16 @@
 namespace orvane {
 namespace {
 
+// A fixed time of day on 2027-01-13, in the system's zone (TZ) as the program would see it.
 class FixedClock final : public IClock {
  public:
-  explicit FixedClock(THms t) : now_(t) {}
-  THms NowHMS() const override { return now_; }
+  FixedClock(std::int64_t h, std::int64_t m, std::int64_t s)
+      : nowMs_((20831 * std::int64_t{kSecondsPerDay} + 3600 * h + 60 * m + s) * 1000) {}
+  std::int64_t NowMs() const override { return nowMs_; }
+  std::int64_t UtcOffset(std::int64_t t) const override { return SystemUtcOffset(t); }
 
  private:
-  THms now_;
+  std::int64_t nowMs_;
 };
 
 class SinkTimer final : public IMainTimer {
@@ -27,7 +30,7 @@ void FreshLayoutFromMidnight(benchmark::State& bench, std::uint32_t periodSecond
   TChimeOptions options;
   options.DisplayTime = 1;
   options.DisplaySecond = periodSeconds;
-  const FixedClock clock(THms{23, 59, 58, 0});
+  const FixedClock clock(23, 59, 58);
   SinkTimer timer;
   for (auto _ : bench) {
     TScheduleState state;
@@ -58,7 +61,7 @@ void BM_ChimeRearm_EverySecond(benchmark::State& bench) {
   TChimeOptions options;
   options.DisplayTime = 1;
   options.DisplaySecond = 1;
-  const FixedClock clock(THms{12, 0, 0, 0});
+  const FixedClock clock(12, 0, 0);
   SinkTimer timer;
   TScheduleState state;
   state.Period = 1;

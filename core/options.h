@@ -40,6 +40,13 @@ struct TScheduleState {
   std::int32_t BaseSecond = 0;
   std::uint32_t NextChime = 0;  // seconds since midnight of the grid point the next search starts from
   std::uint32_t Period = 0;     // seconds between chimes
+
+  // The chime armed for, kept so that a resume, a set clock or a change of zone can aim again.
+  bool IsArmed = false;
+  std::int64_t Due = 0;                // its local date and time (seconds since 1970-01-01 00:00 local)
+  std::int64_t LastChime = 0;          // the moment the last chime came (seconds since the epoch)
+  std::uint32_t ArmedFrom = 0;         // NextChime before the arming: the grid point the walk began at
+  std::uint32_t ArmedDisplayHour = 0;  // DisplayHour before the arming (the daily kind may raise it)
 };
 
 }  // namespace orvane

@@ -1,8 +1,6 @@
 #include "core/scheduler.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <limits>
 
 namespace orvane {
@@ -16,31 +14,6 @@ constexpr std::uint32_t kDay = kSecondsPerDay;
 // after at most one step otherwise. The cap only keeps that promise should the proof ever be
 // broken by a later change.
 constexpr std::uint32_t kMaxWalkSteps = kDay + 1;
-
-class RealClock final : public IClock {
- public:
-  THms NowHMS() const override {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
-    const auto sinceEpoch = now.time_since_epoch();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        sinceEpoch - std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch));
-    THms hms;
-    hms.hour = static_cast<std::uint16_t>(local.tm_hour);
-    hms.minute = static_cast<std::uint16_t>(local.tm_min);
-    // A leap second (23:59:60 under a leap-second-aware zone) counts as :59, so the on-the-hour
-    // kind still arms 1 second rather than 0 (which would stop the timer).
-    hms.second = static_cast<std::uint16_t>(std::min(local.tm_sec, 59));
-    hms.millisecond = static_cast<std::uint16_t>(std::clamp<long long>(ms.count(), 0, 999));
-    return hms;
-  }
-};
 
 // Seconds since midnight of a snapshot. The real clock keeps every field in range; another
 // clock's stray value is folded into the day so the walk still sees a time of day.
@@ -110,6 +83,10 @@ std::uint64_t DailySeconds(TChimeOptions& options, std::uint32_t now) {
   const auto target = [&options] {
     return 3600ull * options.DisplayHour + 60ull * options.DisplayMinute + options.DisplaySecond;
   };
+  // An hour raised by a day still finds today's time when the call comes before it (a resume
+  // after a sleep through the previous chime): that chime is not skipped.
+  if (options.DisplayHour >= 24 && options.DisplayHour < 48 && now < target() - 3600ull * 24)
+    return target() - 3600ull * 24 - now;
   // now < 86400, so a target below it has an hour below 24: adding 24 cannot overflow.
   if (now > target()) options.DisplayHour += 24;
   const std::uint64_t secs = target() - now;
@@ -117,11 +94,6 @@ std::uint64_t DailySeconds(TChimeOptions& options, std::uint32_t now) {
 }
 
 }  // namespace
-
-const IClock& SystemClock() {
-  static const RealClock clock;
-  return clock;
-}
 
 void StepSchedule(TScheduleState& state) {
   state.NextChime = static_cast<std::uint32_t>((std::uint64_t{state.NextChime} + state.Period) % kDay);
@@ -162,30 +134,78 @@ std::uint64_t AdvanceToNextChime(TScheduleState& state, std::uint16_t h, std::ui
   return state.Period;
 }
 
-void Reschedule(TScheduleState& state, TChimeOptions& options, const IClock& clock, IMainTimer& timer) {
-  const THms snapshot = clock.NowHMS();
-  const std::uint16_t h = snapshot.hour, m = snapshot.minute, s = snapshot.second;
-  const std::uint32_t now = TimeOfDay(h, m, s);
+namespace {
+
+// Arms for the first chime after the local date and time `from` (not earlier than now), the
+// schedule's kind working on its time of day as on any day: a local day always has 86,400
+// seconds. The timer gets the real time from now until the wall clock first shows that chime.
+void ArmAfter(TScheduleState& state, TChimeOptions& options, const IClock& clock, IMainTimer& timer,
+              std::int64_t now, std::int64_t from) {
+  const std::int64_t day = FloorDiv(from, kDay);
+  const auto tod = static_cast<std::uint32_t>(from - day * kDay);
+  const auto h = static_cast<std::uint16_t>(tod / 3600), m = static_cast<std::uint16_t>(tod / 60 % 60),
+             s = static_cast<std::uint16_t>(tod % 60);
+
+  const bool interval = !options.Is00Minutes && options.DisplayTime != 2;
+  if (interval && state.IsNewSchedule) LayOutGrid(state, options, h, m, s);
+  state.ArmedFrom = state.NextChime;
+  state.ArmedDisplayHour = options.DisplayHour;
 
   std::uint64_t secs = 0;
   if (options.Is00Minutes) {
-    secs = 3600 - now % 3600;  // 1 ... 3600
+    secs = 3600 - tod % 3600;  // 1 ... 3600
   } else if (options.DisplayTime == 2) {
-    secs = DailySeconds(options, now);
+    secs = DailySeconds(options, tod);
   } else {
-    if (state.IsNewSchedule) LayOutGrid(state, options, h, m, s);
     secs = AdvanceToNextChime(state, h, m, s);
   }
-  ArmMainTimer(timer, secs);
+  state.Due = from + static_cast<std::int64_t>(secs);
+  state.IsArmed = true;
+  // Whole seconds from the whole second of now, as ever: the fraction of a second only ever makes
+  // a chime that much later. On a day without a change this is exactly `secs`.
+  ArmMainTimer(timer, static_cast<std::uint64_t>(FirstMomentAt(clock, state.Due, now) - now));
   state.IsNewSchedule = false;
 }
 
-std::vector<TChimePreview> PreviewChimes(const TChimeOptions& options, const TScheduleState& state, THms at,
-                                         std::uint32_t count) {
+std::int64_t NowSeconds(const IClock& clock) {
+  return FloorDiv(clock.NowMs(), 1000);
+}
+
+}  // namespace
+
+void Reschedule(TScheduleState& state, TChimeOptions& options, const IClock& clock, IMainTimer& timer) {
+  const std::int64_t now = NowSeconds(clock);
+  if (!state.IsNewSchedule) state.LastChime = now;
+  ArmAfter(state, options, clock, timer, now, LocalAt(clock, now));
+}
+
+bool ChimeHasCome(const TScheduleState& state, const IClock& clock) {
+  return state.IsArmed && LocalAt(clock, NowSeconds(clock)) >= state.Due;
+}
+
+void Reaim(TScheduleState& state, TChimeOptions& options, const IClock& clock, IMainTimer& timer) {
+  const std::int64_t now = NowSeconds(clock);
+  // Back to the grid as it stood before the chime in hand was armed, then on from the later of
+  // now and the last chime as the wall clock now shows them.
+  if (state.IsArmed) {
+    state.NextChime = state.ArmedFrom;
+    options.DisplayHour = state.ArmedDisplayHour;
+  }
+  const std::int64_t from = std::max(LocalAt(clock, now), LocalAt(clock, state.LastChime));
+  ArmAfter(state, options, clock, timer, now, from);
+}
+
+std::vector<TChimePreview> PreviewChimes(const TChimeOptions& options, const TScheduleState& state,
+                                         const IClock& zone, std::int64_t at, std::uint32_t count) {
   class FixedClock final : public IClock {
    public:
-    THms now;
-    THms NowHMS() const override { return now; }
+    explicit FixedClock(const IClock& zone) : zone_(zone) {}
+    std::int64_t nowMs = 0;
+    std::int64_t NowMs() const override { return nowMs; }
+    std::int64_t UtcOffset(std::int64_t t) const override { return zone_.UtcOffset(t); }
+
+   private:
+    const IClock& zone_;
   };
   class RecordingTimer final : public IMainTimer {
    public:
@@ -196,20 +216,18 @@ std::vector<TChimePreview> PreviewChimes(const TChimeOptions& options, const TSc
   TChimeOptions opts = options;
   TScheduleState sched = state;
   sched.IsNewSchedule = true;
-  FixedClock clock;
-  clock.now = at;
+  FixedClock clock(zone);
+  clock.nowMs = at * 1000;
   RecordingTimer timer;
 
   std::vector<TChimePreview> chimes;
   chimes.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     Reschedule(sched, opts, clock, timer);
-    const std::uint64_t now = TimeOfDay(clock.now.hour, clock.now.minute, clock.now.second);
-    const auto due = static_cast<std::uint32_t>((now + timer.ms / 1000) % kDay);
-    chimes.push_back({due, timer.ms});
-    // The tick for this chime arrives exactly on time.
-    clock.now = THms{static_cast<std::uint16_t>(due / 3600), static_cast<std::uint16_t>(due / 60 % 60),
-                     static_cast<std::uint16_t>(due % 60), 0};
+    chimes.push_back({sched.Due, timer.ms});
+    // The tick for this chime arrives exactly on time (a chime beyond any clock ends the list).
+    if (timer.ms > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - clock.nowMs)) break;
+    clock.nowMs += static_cast<std::int64_t>(timer.ms);
   }
   return chimes;
 }

@@ -1,5 +1,11 @@
-// A window timer that also counts time the machine spends asleep: a tick due during a suspend
-// comes at the resume. It repeats with its interval until disabled.
+// A window timer. It repeats with its interval until disabled.
+//
+// A timer on the elapsed clock counts time from the moment it is armed, time asleep included: a
+// tick due during a suspend comes at the resume. A timer on the wall clock is aimed at a moment of
+// the system clock (the moment it is armed plus the interval) and ticks when the system clock
+// reaches it, asleep or not; when the system clock is set, the time zone changes or the machine
+// resumes, its onTimeChange runs, so that its owner can aim it again (without a handler it is aimed
+// at the same moment of the system clock as before).
 #pragma once
 
 #include <cstdint>
@@ -8,14 +14,19 @@
 
 namespace orvane::tk {
 
+enum class TimerClock { Elapsed, Wall };
+
 class Timer {
  public:
-  explicit Timer(std::uint64_t intervalMs = 1000, bool enabled = true);
+  explicit Timer(std::uint64_t intervalMs = 1000, bool enabled = true,
+                 TimerClock clock = TimerClock::Elapsed);
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 
   std::function<void()> onTimer;
+  // A wall-clock timer's: the system clock was set, the time zone changed or the machine resumed.
+  std::function<void()> onTimeChange;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);  // enabling starts a full interval
@@ -26,14 +37,20 @@ class Timer {
   // How often the timer has been (re)started; lets tests see an interval restart.
   std::uint64_t Starts() const { return starts_; }
 
+  // The backends call this when the system reports a set clock, a new time zone or a resume: every
+  // wall-clock timer hears of it.
+  static void NotifyTimeChange();
+
   struct Impl;
 
  private:
   void Restart();
+  void TimeChanged();
 
   std::unique_ptr<Impl> impl_;
   std::uint64_t interval_;
   bool enabled_;
+  TimerClock clock_;
   std::uint64_t starts_ = 0;
 };
 

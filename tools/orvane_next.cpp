@@ -1,10 +1,13 @@
 // orvane-next: lists the coming chimes of a settings file, as the program would arm them.
 //
-//   orvane-next [--ini FILE] [--at HH:MM:SS] [--count N]
+//   orvane-next [--ini FILE] [--at "YYYY-MM-DD HH:MM:SS" | --at HH:MM:SS] [--count N]
 //
 // The file is read as the program reads it at start-up (first run) and the chimes come from the
-// program's own scheduler. One line per chime on stdout: "HH:MM:SS MILLISECONDS", the time of day
-// it falls due and the interval armed for it. Bad arguments: one line on stderr, exit code 2.
+// program's own scheduler, in the local time zone (TZ). One line per chime on stdout: when it
+// falls due and the interval armed for it (the real time until then). With a date, "YYYY-MM-DD
+// HH:MM:SS MILLISECONDS"; with a time of day alone (that time today) or none (now), "HH:MM:SS
+// MILLISECONDS". A date and time that the clock skips is taken as the moment it skips it; one it
+// shows twice as the first. Bad arguments: one line on stderr, exit code 2.
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -17,15 +20,18 @@
 #include "core/process_env.h"
 #include "core/scheduler.h"
 #include "core/settings_file.h"
+#include "core/wall_clock.h"
 
 namespace {
 
 constexpr std::uint32_t kMaxCount = 10000;
-constexpr const char* kUsage = "usage: orvane-next [--ini FILE] [--at HH:MM:SS] [--count N]";
+constexpr const char* kUsage =
+    "usage: orvane-next [--ini FILE] [--at \"YYYY-MM-DD HH:MM:SS\" | --at HH:MM:SS] [--count N]";
 
 struct Arguments {
   std::optional<std::string> ini;
-  std::optional<orvane::THms> at;
+  std::optional<std::uint32_t> atTime;           // --at HH:MM:SS: seconds since midnight
+  std::optional<orvane::TLocalTime> atDateTime;  // --at "YYYY-MM-DD HH:MM:SS"
   std::uint32_t count = 5;
 };
 
@@ -41,7 +47,7 @@ std::optional<std::uint16_t> ParseField(std::string_view text, unsigned max) {
   return static_cast<std::uint16_t>(value);
 }
 
-std::optional<orvane::THms> ParseTime(std::string_view text) {
+std::optional<std::uint32_t> ParseTime(std::string_view text) {
   const auto first = text.find(':');
   if (first == std::string_view::npos) return std::nullopt;
   const auto second = text.find(':', first + 1);
@@ -50,7 +56,7 @@ std::optional<orvane::THms> ParseTime(std::string_view text) {
   const auto m = ParseField(text.substr(first + 1, second - first - 1), 59);
   const auto s = ParseField(text.substr(second + 1), 59);
   if (!h || !m || !s) return std::nullopt;
-  return orvane::THms{*h, *m, *s, 0};
+  return 3600u * *h + 60u * *m + *s;
 }
 
 std::optional<std::uint32_t> ParseCount(std::string_view text) {
@@ -93,9 +99,15 @@ int main(int argc, char** argv) {
       if (value->empty()) return BadArguments("--ini needs a file name");
       args.ini = std::string(*value);
     } else if (name == "--at") {
-      args.at = ParseTime(*value);
-      if (!args.at)
-        return BadArguments("--at wants a time of day HH:MM:SS, got '" + std::string(*value) + "'");
+      args.atTime.reset();
+      args.atDateTime.reset();
+      if (value->find(' ') != std::string_view::npos)
+        args.atDateTime = orvane::ParseLocalTime(*value);
+      else
+        args.atTime = ParseTime(*value);
+      if (!args.atTime && !args.atDateTime)
+        return BadArguments("--at wants \"YYYY-MM-DD HH:MM:SS\" or HH:MM:SS, got '" + std::string(*value) +
+                            "'");
     } else {
       const auto count = ParseCount(*value);
       if (!count)
@@ -121,9 +133,20 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const orvane::THms at = args.at ? *args.at : orvane::SystemClock().NowHMS();
-  for (const orvane::TChimePreview& chime : orvane::PreviewChimes(options, state, at, args.count)) {
-    std::printf("%02u:%02u:%02u %llu\n", chime.dueAt / 3600, chime.dueAt / 60 % 60, chime.dueAt % 60,
+  // The moment to start from: the first at which the wall clock shows the local time asked for.
+  const orvane::IClock& clock = orvane::SystemClock();
+  const std::int64_t now = orvane::FloorDiv(clock.NowMs(), 1000);
+  std::int64_t at = now;
+  if (args.atDateTime || args.atTime) {
+    const std::int64_t today = orvane::FloorDiv(orvane::LocalAt(clock, now), orvane::kSecondsPerDay);
+    const std::int64_t local = args.atDateTime ? orvane::LocalSeconds(*args.atDateTime)
+                                               : today * orvane::kSecondsPerDay + *args.atTime;
+    at = orvane::FirstMomentAt(clock, local, local - 2 * std::int64_t{orvane::kSecondsPerDay});
+  }
+  for (const orvane::TChimePreview& chime : orvane::PreviewChimes(options, state, clock, at, args.count)) {
+    const std::string due = orvane::FormatLocalTime(chime.due);
+    // With a date asked for, the date is shown too; otherwise the time of day alone, as ever.
+    std::printf("%s %llu\n", args.atDateTime ? due.c_str() : due.c_str() + due.size() - 8,
                 static_cast<unsigned long long>(chime.intervalMs));
   }
   return std::fflush(stdout) == 0 ? 0 : 1;

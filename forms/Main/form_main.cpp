@@ -23,7 +23,7 @@ void EndProcess() {
 TForm_Main::TForm_Main(const IClock& clock)
     // Timer_Main stays off until ApplyOptions arms it: a tick before the options are loaded
     // would chime with nothing loaded and spend the fresh schedule.
-    : Timer_Main(1000, false),
+    : Timer_Main(1000, false, tk::TimerClock::Wall),
       MenuItem_Exit("終了(&X)"),
       Image_Main(*this),
       ImageList_Icon(16, 16),
@@ -34,6 +34,7 @@ TForm_Main::TForm_Main(const IClock& clock)
   // The form description.
   SetCaption("Orvane");
   Timer_Main.onTimer = [this] { Timer_MainTimer(); };
+  Timer_Main.onTimeChange = [this] { Timer_MainTimeChange(); };
   MenuItem_Option.onClick = [this] { MenuItem_OptionClick(); };
   MenuItem_Exit.onClick = [this] { MenuItem_ExitClick(); };
   PopupMenu_Main.Add(MenuItem_Option);
@@ -98,6 +99,18 @@ void TForm_Main::Timer_MainTimer() {
   }
   if (Options.IsIconAnim) Timer_AnimIcon.SetEnabled(true);
   Reschedule(Schedule, Options, priClock, priMainTimer);
+}
+
+// The machine resumed, the clock was set or the time zone changed. A chime whose time the wall
+// clock has reached or passed meanwhile comes now, once, however many fell due; otherwise the
+// timer is aimed again at the next chime on the wall clock.
+void TForm_Main::Timer_MainTimeChange() {
+  ReloadTimeZone();
+  if (!Timer_Main.Enabled()) return;  // the settings dialog is open; closing it lays out afresh
+  if (ChimeHasCome(Schedule, priClock))
+    Timer_MainTimer();
+  else
+    Reaim(Schedule, Options, priClock, priMainTimer);
 }
 
 void TForm_Main::HideChime() {

@@ -50,6 +50,7 @@ class TForm_Main : public tk::Form {
   void FormCreate();
   void ApplyOptions();
   void Timer_MainTimer();
+  void Timer_MainTimeChange();
   void HideChime();
   void Image_MainMouseUp(tk::MouseButton button, int x, int y);
   void MenuItem_ExitClick();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ std::uint32_t Secs(const char* hms) {
   return h * 3600 + m * 60 + s;
 }
 
+struct THms {
+  std::uint16_t hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
 THms Hms(const char* hms) {
   const std::uint32_t t = Secs(hms);
   return THms{static_cast<std::uint16_t>(t / 3600), static_cast<std::uint16_t>(t / 60 % 60),
@@ -33,10 +38,18 @@ std::string Text(std::uint32_t t) {
   return buf;
 }
 
+// 2027-01-13, a day without a change in any zone of the tests below.
+constexpr std::int64_t kPlainDay = 20831;
+
+// A moment of a day without a change, in UTC: the time of day is what the rows set.
 class FakeClock : public IClock {
  public:
   THms now;
-  THms NowHMS() const override { return now; }
+  std::int64_t NowMs() const override {
+    return ((kPlainDay * kSecondsPerDay + 3600 * now.hour + 60 * now.minute + now.second) * 1000) +
+           now.millisecond;
+  }
+  std::int64_t UtcOffset(std::int64_t) const override { return 0; }
 };
 
 class FakeTimer : public IMainTimer {
@@ -317,13 +330,265 @@ TEST(SchedulerTest, PreviewFollowsTheProgramsOwnTicks) {
     SCOPED_TRACE(row.name);
     TScheduleState state = row.layout.state;
     state.IsNewSchedule = false;  // the preview sets it itself
+    FakeClock utc;
     const auto chimes =
-        PreviewChimes(row.layout.options, state, Hms(row.at), static_cast<std::uint32_t>(row.lines.size()));
+        PreviewChimes(row.layout.options, state, utc, kPlainDay * kSecondsPerDay + Secs(row.at),
+                      static_cast<std::uint32_t>(row.lines.size()));
     std::vector<std::string> lines;
-    for (const TChimePreview& c : chimes) lines.push_back(Text(c.dueAt) + " " + std::to_string(c.intervalMs));
+    for (const TChimePreview& c : chimes)
+      lines.push_back(Text(static_cast<std::uint32_t>(c.due % kSecondsPerDay)) + " " +
+                      std::to_string(c.intervalMs));
     EXPECT_EQ(lines, row.lines);
   }
 }
+
+#ifndef _WIN32
+
+// Now, and the zone that TZ names through the C library, as the program sees the system's. The
+// zone is set for the life of the object.
+class ZoneClock : public IClock {
+ public:
+  explicit ZoneClock(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    SetZone(zone);
+  }
+  ~ZoneClock() override {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    ReloadTimeZone();
+  }
+  void SetZone(const char* zone) {
+    setenv("TZ", zone, 1);
+    ReloadTimeZone();
+  }
+  // The clock shows `local` ("YYYY-MM-DD HH:MM:SS"; the first moment it does).
+  void SetLocal(const char* local) {
+    const auto t = ParseLocalTime(local);
+    ASSERT_TRUE(t) << local;
+    const std::int64_t l = LocalSeconds(*t);
+    nowMs = FirstMomentAt(*this, l, l - 2 * std::int64_t{kSecondsPerDay}) * 1000;
+  }
+  std::int64_t NowMs() const override { return nowMs; }
+  std::int64_t UtcOffset(std::int64_t t) const override { return SystemUtcOffset(t); }
+
+  std::int64_t nowMs = 0;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+enum ZoneEvent {
+  kApplyAt,   // the options applied when the clock shows `at`
+  kOnTime,    // the tick of the chime armed for, on time
+  kWakeAt,    // the machine resumes when the clock shows `at`
+  kSetClock,  // the clock is set to `at`
+  kMoveTo,    // the zone becomes `zone`; the clock (the same moment) then shows `at` there
+};
+
+struct ZoneStep {
+  ZoneEvent event;
+  const char* at;    // local date and time; unused for kOnTime
+  bool chimes;       // a chime comes at this step
+  const char* due;   // the chime armed for afterwards
+  std::uint64_t ms;  // the interval armed
+  const char* zone = nullptr;
+};
+
+struct ZoneCase {
+  const char* name;
+  const char* zone;
+  Layout layout;
+  std::vector<ZoneStep> steps;
+};
+
+// The chime armed for, through the seam in real zones across both changes, and after a resume, a
+// set clock and a move to another zone, handled as the chime window handles them. In the rows,
+// "was" gives what the scheduler in seconds of the day armed where that was off.
+TEST(SchedulerTest, AimsAtTheWallClockInEveryZone) {
+  const std::vector<ZoneCase> cases = {
+      // Daylight saving: the local date and time stays, the interval moves.
+      {"daily 09:00 across the spring change (was 21 h: 10:00 on Sunday)",
+       "Europe/Berlin",
+       Daily(9, 0, 0),
+       {{kApplyAt, "2027-03-27 12:00:00", false, "2027-03-28 09:00:00", 72'000'000},
+        {kOnTime, nullptr, true, "2027-03-29 09:00:00", 86'400'000}}},
+      {"daily 09:00 across the autumn change (was 21 h: 08:00 on Sunday)",
+       "Europe/Berlin",
+       Daily(9, 0, 0),
+       {{kApplyAt, "2027-10-30 12:00:00", false, "2027-10-31 09:00:00", 79'200'000}}},
+      {"daily 02:30, which the spring change skips: at the change (was 03:30)",
+       "Europe/Berlin",
+       Daily(2, 30, 0),
+       {{kApplyAt, "2027-03-27 12:00:00", false, "2027-03-28 02:30:00", 50'400'000},
+        {kOnTime, nullptr, true, "2027-03-29 02:30:00", 84'600'000}}},
+      {"daily 02:30, which the autumn change shows twice: the first (was 01:30 the day after)",
+       "Europe/Berlin",
+       Daily(2, 30, 0),
+       {{kApplyAt, "2027-10-30 12:00:00", false, "2027-10-31 02:30:00", 52'200'000},
+        {kOnTime, nullptr, true, "2027-11-01 02:30:00", 90'000'000}}},
+      {"on the hour through the autumn change: 02:00 once (was twice)",
+       "Europe/Berlin",
+       OnTheHour(),
+       {{kApplyAt, "2027-10-31 01:20:00", false, "2027-10-31 02:00:00", 2'400'000},
+        {kOnTime, nullptr, true, "2027-10-31 03:00:00", 7'200'000},
+        {kOnTime, nullptr, true, "2027-10-31 04:00:00", 3'600'000}}},
+      {"every 25 minutes through the spring change keeps its grid (was 03:15)",
+       "Europe/Berlin",
+       Every(0, 25, 0),
+       {{kApplyAt, "2027-03-28 01:50:00", false, "2027-03-28 02:15:00", 600'000},
+        {kOnTime, nullptr, true, "2027-03-28 03:05:00", 300'000},
+        {kOnTime, nullptr, true, "2027-03-28 03:30:00", 1'500'000}}},
+      {"every 2 hours from 00:00 through the spring change (was 05:00)",
+       "America/New_York",
+       Every(2, 0, 0).From(1, 1, 0),
+       {{kApplyAt, "2027-03-14 01:30:00", false, "2027-03-14 02:00:00", 1'800'000},
+        {kOnTime, nullptr, true, "2027-03-14 04:00:00", 3'600'000}}},
+      {"every 2 hours from 00:00 through the autumn change (was 01:00, an hour early)",
+       "America/New_York",
+       Every(2, 0, 0).From(1, 1, 0),
+       {{kApplyAt, "2027-11-07 00:30:00", false, "2027-11-07 02:00:00", 9'000'000},
+        {kOnTime, nullptr, true, "2027-11-07 04:00:00", 7'200'000}}},
+      {"on the hour through a half-hour spring change (was 03:30)",
+       "Australia/Lord_Howe",
+       OnTheHour(),
+       {{kApplyAt, "2027-10-03 01:40:00", false, "2027-10-03 02:00:00", 1'200'000},
+        {kOnTime, nullptr, true, "2027-10-03 03:00:00", 1'800'000}}},
+      {"daily 02:15 in the half-hour gap (was 02:45)",
+       "Australia/Lord_Howe",
+       Daily(2, 15, 0),
+       {{kApplyAt, "2027-10-02 12:00:00", false, "2027-10-03 02:15:00", 50'400'000}}},
+      {"daily 01:45 in the half-hour repeat: once (was again half an hour later)",
+       "Australia/Lord_Howe",
+       Daily(1, 45, 0),
+       {{kApplyAt, "2027-04-03 12:00:00", false, "2027-04-04 01:45:00", 49'500'000},
+        {kOnTime, nullptr, true, "2027-04-05 01:45:00", 88'200'000}}},
+      {"a zone without changes: as ever",
+       "Asia/Kolkata",
+       Daily(9, 0, 0),
+       {{kApplyAt, "2027-03-27 12:00:00", false, "2027-03-28 09:00:00", 75'600'000},
+        {kOnTime, nullptr, true, "2027-03-29 09:00:00", 86'400'000}}},
+      {"on the hour at a half-hour offset: on the local hour",
+       "Asia/Kolkata",
+       OnTheHour(),
+       {{kApplyAt, "2027-10-31 10:20:00", false, "2027-10-31 11:00:00", 2'400'000}}},
+
+      // Sleep: a chime the wall clock passed comes once at the resume, then the schedule goes on.
+      {"on the hour, asleep over one chime",
+       "Europe/Berlin",
+       OnTheHour(),
+       {{kApplyAt, "2027-01-13 09:10:00", false, "2027-01-13 10:00:00", 3'000'000},
+        {kWakeAt, "2027-01-13 10:20:00", true, "2027-01-13 11:00:00", 2'400'000}}},
+      {"on the hour, asleep over four chimes: one",
+       "Europe/Berlin",
+       OnTheHour(),
+       {{kApplyAt, "2027-01-13 09:10:00", false, "2027-01-13 10:00:00", 3'000'000},
+        {kWakeAt, "2027-01-13 13:37:00", true, "2027-01-13 14:00:00", 1'380'000}}},
+      {"every 25 minutes, asleep over two chimes: one, on the grid",
+       "Europe/Berlin",
+       Every(0, 25, 0),
+       {{kApplyAt, "2027-01-13 09:00:00", false, "2027-01-13 09:25:00", 1'500'000},
+        {kWakeAt, "2027-01-13 10:12:00", true, "2027-01-13 10:15:00", 180'000}}},
+      {"daily, asleep over the change and the chime",
+       "Europe/Berlin",
+       Daily(9, 0, 0),
+       {{kApplyAt, "2027-03-27 12:00:00", false, "2027-03-28 09:00:00", 72'000'000},
+        {kWakeAt, "2027-03-29 07:00:00", true, "2027-03-29 09:00:00", 7'200'000}}},
+      {"asleep, woken before the chime: no chime, aimed again",
+       "Europe/Berlin",
+       Daily(9, 0, 0),
+       {{kApplyAt, "2027-01-13 08:00:00", false, "2027-01-13 09:00:00", 3'600'000},
+        {kWakeAt, "2027-01-13 08:40:00", false, "2027-01-13 09:00:00", 1'200'000}}},
+
+      // The clock set.
+      {"clock set forward past the chime: it comes, once",
+       "Europe/Berlin",
+       OnTheHour(),
+       {{kApplyAt, "2027-01-13 09:10:00", false, "2027-01-13 10:00:00", 3'000'000},
+        {kSetClock, "2027-01-13 10:30:00", true, "2027-01-13 11:00:00", 1'800'000}}},
+      {"clock set back after a chime: that chime does not come again",
+       "Europe/Berlin",
+       OnTheHour(),
+       {{kApplyAt, "2027-01-13 09:10:00", false, "2027-01-13 10:00:00", 3'000'000},
+        {kOnTime, nullptr, true, "2027-01-13 11:00:00", 3'600'000},
+        {kSetClock, "2027-01-13 09:30:00", false, "2027-01-13 11:00:00", 5'400'000},
+        {kSetClock, "2027-01-13 09:59:58", false, "2027-01-13 11:00:00", 3'602'000}}},
+      {"daily, clock set back a day before the chime: aimed at it again",
+       "Europe/Berlin",
+       Daily(9, 0, 0),
+       {{kApplyAt, "2027-01-13 10:00:00", false, "2027-01-14 09:00:00", 82'800'000},
+        {kSetClock, "2027-01-14 08:00:00", false, "2027-01-14 09:00:00", 3'600'000}}},
+
+      // The zone changed while running: the next chime on the new wall clock.
+      {"on the hour, moved west: the next hour there",
+       "Europe/Berlin",
+       OnTheHour(),
+       {{kApplyAt, "2027-01-13 09:10:00", false, "2027-01-13 10:00:00", 3'000'000},
+        {kMoveTo, "2027-01-13 03:20:00", false, "2027-01-13 04:00:00", 2'400'000, "America/New_York"}}},
+      {"on the hour, moved east past the chime: it comes, once, on the hour there",
+       "Europe/Berlin",
+       OnTheHour(),
+       {{kApplyAt, "2027-01-13 09:10:00", false, "2027-01-13 10:00:00", 3'000'000},
+        {kMoveTo, "2027-01-13 13:50:00", true, "2027-01-13 14:00:00", 600'000, "Asia/Kolkata"}}},
+      {"daily, moved west before the day's chime there",
+       "Europe/Berlin",
+       Daily(9, 0, 0),
+       {{kApplyAt, "2027-01-13 12:00:00", false, "2027-01-14 09:00:00", 75'600'000},
+        {kMoveTo, "2027-01-13 07:00:00", false, "2027-01-13 09:00:00", 7'200'000, "America/New_York"}}},
+  };
+
+  for (const ZoneCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZoneClock clock(c.zone);
+    TChimeOptions options = c.layout.options;
+    TScheduleState state = c.layout.state;
+    FakeTimer timer;
+    std::int64_t lastArmed = 0;
+    for (const ZoneStep& step : c.steps) {
+      SCOPED_TRACE(step.at ? step.at : "on time");
+      timer.armed.clear();
+      bool chimed = false;
+      // What the chime window does: a tick chimes and re-arms; a resume, a set clock or a new
+      // zone brings a chime the wall clock has passed, or aims again.
+      const auto chime = [&] {
+        chimed = true;
+        Reschedule(state, options, clock, timer);
+      };
+      switch (step.event) {
+        case kApplyAt:
+          clock.SetLocal(step.at);
+          options = c.layout.options;
+          state.IsNewSchedule = true;
+          Reschedule(state, options, clock, timer);
+          break;
+        case kOnTime:
+          clock.nowMs += lastArmed;
+          chime();
+          break;
+        default:
+          if (step.event == kMoveTo) clock.SetZone(step.zone);
+          clock.SetLocal(step.at);
+          if (ChimeHasCome(state, clock))
+            chime();
+          else
+            Reaim(state, options, clock, timer);
+          break;
+      }
+      ASSERT_EQ(timer.armed.size(), 1u);
+      EXPECT_EQ(chimed, step.chimes);
+      EXPECT_EQ(FormatLocalTime(state.Due), step.due);
+      EXPECT_EQ(timer.armed[0], step.ms);
+      // Never early: the wall clock shows the chime at the moment armed, and not a second before.
+      const std::int64_t at = clock.nowMs / 1000 + static_cast<std::int64_t>(timer.armed[0] / 1000);
+      EXPECT_GE(LocalAt(clock, at), state.Due);
+      EXPECT_LT(LocalAt(clock, at - 1), state.Due);
+      lastArmed = static_cast<std::int64_t>(timer.armed[0]);
+    }
+  }
+}
+
+#endif
 
 }  // namespace
 }  // namespace orvane

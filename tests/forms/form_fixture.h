@@ -30,10 +30,18 @@ struct TForm_MainProbe {
   static TAppInfo& AppInfo(TForm_Main& f) { return f.AppInfo; }
 };
 
+// A moment of 2027-01-13 in UTC (a day without a change): the time of day is what the tests set.
 class FakeClock final : public IClock {
  public:
-  THms now{10, 0, 0, 0};
-  THms NowHMS() const override { return now; }
+  struct Hms {
+    std::int64_t hour = 0, minute = 0, second = 0, millisecond = 0;
+  };
+  Hms now{10, 0, 0, 0};
+  std::int64_t day = 20831;
+  std::int64_t NowMs() const override {
+    return (day * kSecondsPerDay + 3600 * now.hour + 60 * now.minute + now.second) * 1000 + now.millisecond;
+  }
+  std::int64_t UtcOffset(std::int64_t) const override { return 0; }
 };
 
 // Every call is recorded; each answers with the next scripted error (0 = success), success once

@@ -107,6 +107,37 @@ TEST_F(FormTest, HideChimeRestsTheIconAndHidesButKeepsTheSchedule) {
   EXPECT_TRUE(f->Timer_Main.Enabled());
 }
 
+// A resume, a set clock or a new time zone (Timer_Main's onTimeChange): a chime whose time the
+// wall clock has passed comes once, however many fell due; otherwise Timer_Main is aimed again,
+// and a chime that came does not come again when the clock is set back. While the settings dialog
+// has Timer_Main off nothing happens: closing it lays the schedule out afresh.
+TEST_F(FormTest, TimeChangeBringsAPassedChimeOnceOrAimsAgain) {
+  WriteIni(IniFor("image/p-goods1.jpg", "IS_IMAGE=1\n"));
+  clock_.now = {10, 15, 0, 0};  // on the hour
+  TForm_Main* f = Create();
+  ASSERT_EQ(f->Timer_Main.Interval(), 45u * 60 * 1000);
+
+  clock_.now = {13, 20, 0, 0};  // asleep over 11:00, 12:00 and 13:00
+  f->Timer_Main.onTimeChange();
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(f->Timer_Main.Interval(), 40u * 60 * 1000);  // 14:00
+  f->HideChime();
+
+  clock_.now = {12, 30, 0, 0};  // set back behind the chime that came
+  auto starts = f->Timer_Main.Starts();
+  f->Timer_Main.onTimeChange();
+  EXPECT_FALSE(f->Visible());
+  EXPECT_GT(f->Timer_Main.Starts(), starts);
+  EXPECT_EQ(f->Timer_Main.Interval(), 90u * 60 * 1000);  // still 14:00, not 13:00 again
+
+  f->Timer_Main.SetEnabled(false);
+  clock_.now = {15, 0, 0, 0};
+  starts = f->Timer_Main.Starts();
+  f->Timer_Main.onTimeChange();
+  EXPECT_FALSE(f->Visible());
+  EXPECT_EQ(f->Timer_Main.Starts(), starts);
+}
+
 // Activation puts a showing chime away only with IS_ACTIVE set.
 TEST_F(FormTest, ActivationHidesTheChimeOnlyWithIsActive) {
   for (bool isActive : {true, false}) {

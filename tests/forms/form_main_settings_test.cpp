@@ -14,7 +14,7 @@ class SettingsCommandTest : public FormTest {
  protected:
   // Starts the program at `now` with a picture and `schedule` (INI lines) and its settings
   // dialog, as start-up does.
-  TForm_Main* StartWith(const std::string& schedule, THms now = {10, 0, 0, 0}) {
+  TForm_Main* StartWith(const std::string& schedule, FakeClock::Hms now = {10, 0, 0, 0}) {
     WriteIni(IniFor("pic.jpg", schedule));
     WriteJpeg("pic.jpg", 40, 30, 0x336699);
     clock_.now = now;

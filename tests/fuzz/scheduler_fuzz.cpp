@@ -13,10 +13,19 @@ namespace {
 
 using namespace orvane;
 
+struct THms {
+  std::uint16_t hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// A time of day on 2027-01-13 in UTC: a day without a change, where a wall-clock second is a real one.
 class FixedClock final : public IClock {
  public:
   THms now;
-  THms NowHMS() const override { return now; }
+  std::int64_t NowMs() const override {
+    return (20831 * std::int64_t{kSecondsPerDay} + 3600 * now.hour + 60 * now.minute + now.second) * 1000 +
+           now.millisecond % 1000;
+  }
+  std::int64_t UtcOffset(std::int64_t) const override { return 0; }
 };
 
 class CountingTimer final : public IMainTimer {
@@ -138,10 +147,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The preview runs the same walk on copies.
-  const auto chimes = PreviewChimes(options, state, clock.now, in.Byte() % 8);
+  const std::int64_t start = clock.NowMs() / 1000;
+  const auto chimes = PreviewChimes(options, state, clock, start, in.Byte() % 8);
+  std::int64_t last = start;
   for (const TChimePreview& chime : chimes) {
     FUZZ_CHECK(chime.intervalMs != 0);
-    FUZZ_CHECK(chime.dueAt < kDay);
+    FUZZ_CHECK(chime.due > last);
+    last = chime.due;
   }
   return 0;
 }

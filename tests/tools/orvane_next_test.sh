@@ -7,6 +7,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
 failed=0
+# The time-of-day form takes that time today: a zone without changes keeps the rows below the same
+# on every day of the year.
+export TZ=UTC
 
 expect() {  # expect NAME EXPECTED_STDOUT EXPECTED_CODE ARGS...
   local name=$1 want=$2 code=$3
@@ -38,6 +41,18 @@ expect "every 7 hours from hh:30" $'16:30:00 21720000\n23:30:00 25200000\n06:30:
 expect "daily at its own second" $'09:00:00 3600000\n09:00:00 86400000\n09:00:00 86400000' 0 \
   --ini "$work/daily.conf" --at 08:00:00 --count 3
 expect "1193:59:59 is not cut short" $'03:59:59 4298399000' 0 --ini "$work/long.ini" --at 10:00:00 --count 1
+# With a date, the chimes of that day and the next in the local zone, the interval being the real
+# time the program would arm: across the spring change a daily 09:00 is 20 hours away, not 21.
+TZ=Europe/Berlin expect "daily across the spring change" $'2027-03-28 09:00:00 72000000\n2027-03-29 09:00:00 86400000' 0 \
+  --ini "$work/daily.conf" --at "2027-03-27 12:00:00" --count 2
+TZ=Europe/Berlin expect "on the hour across the autumn change" $'2027-10-31 02:00:00 2400000\n2027-10-31 03:00:00 7200000' 0 \
+  --ini "$work/missing.ini" --at "2027-10-31 01:20:00" --count 2
+TZ=Asia/Kolkata expect "a date without a change" $'2027-03-28 09:00:00 75600000' 0 \
+  --ini "$work/daily.conf" --at "2027-03-27 12:00:00" --count 1
+for bad in "2027-02-29 10:00:00" "2027-13-01 10:00:00" "2027-03-28 24:00:00" "2027-3-28 10:00:00" "2027-03-28T10:00:00" \
+  "2027-03-28  10:00:00" "2027-03-28 10:00"; do
+  expect "refuses --at '$bad'" "" 2 --ini "$work/seven.ini" --at "$bad"
+done
 for bad in "--at 24:00:00" "--at 10:00" "--count 0" "--count 10001" "--count" "--bogus"; do
   # shellcheck disable=SC2086
   expect "refuses $bad" "" 2 --ini "$work/seven.ini" $bad

@@ -1,5 +1,5 @@
-// The window-free parts of the Win32 backend: long timer intervals, the wide tray record, the
-// window region, icons with their mask.
+// The window-free parts of the Win32 backend: long timer intervals, the wall-clock timer, the wide
+// tray record, the window region, icons with their mask.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include "toolkit/font.h"
 #include "toolkit/form.h"
 #include "toolkit/image_list.h"
+#include "toolkit/timer.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/icon_impl.h"
 #include "toolkit/win32/region_data.h"
@@ -250,6 +251,31 @@ TEST(Application, ActivationRunsTheHandlerOncePerActivation) {
   form->onDestroy = [] { ActivateApp(true); };
   app.DestroyForms();
   EXPECT_EQ(runs, 2);
+}
+
+// Dispatches what is waiting in the thread's queue.
+void PumpMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+// A wall-clock timer ticks once the system clock has reached its moment.
+TEST(Timer, AWallClockTimerTicksAtItsMoment) {
+  Timer timer(30, true, TimerClock::Wall);
+  int ticks = 0;
+  timer.onTimer = [&] {
+    ++ticks;
+    timer.SetEnabled(false);
+  };
+  const ULONGLONG end = GetTickCount64() + 5000;
+  while (ticks == 0 && GetTickCount64() < end) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    PumpMessages();
+  }
+  EXPECT_EQ(ticks, 1);
 }
 
 }  // namespace

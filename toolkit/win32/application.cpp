@@ -2,7 +2,8 @@
 // carries the title (WS_EX_TOOLWINDOW, so the program never has a taskbar button), the message
 // loop, MessageBoxW owned by that window, WM_ACTIVATEAPP as the activation event, the end of a
 // session (or a polite close request) handled like the exit command, and the shell's restart
-// (the tray icon is added again).
+// (the tray icon is added again), and the system's word of a set clock, a new time zone or a
+// resume (the wall-clock timers are aimed again).
 #include "toolkit/application.h"
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include "core/error_codes.h"
 #include "core/error_report.h"
 #include "toolkit/form.h"
+#include "toolkit/timer.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/tray_shell.h"
 #include "toolkit/win32/wide_string.h"
@@ -38,6 +40,12 @@ class AppWnd final : public win32::Wnd {
       case WM_ACTIVATEAPP:
         win32::ActivateApp(wp != 0);
         return 0;
+      case WM_TIMECHANGE:  // the system clock was set, or the time zone changed
+        Timer::NotifyTimeChange();
+        return 0;
+      case WM_POWERBROADCAST:
+        if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) Timer::NotifyTimeChange();
+        return TRUE;
       case WM_CLOSE:
         // A close request from outside (a task manager's "end task", taskkill without /F):
         // end the way the exit command does, so the window state is saved and the icon goes.

@@ -1,11 +1,18 @@
 // Win32 backend of Timer: SetTimer on one message-only window of the backend. Timer messages are
 // dispatched by every message loop, the modal ones of message boxes and menus included, so a
-// chime due while a box is up still comes. Windows' timers run on the tick count, which goes on
-// while the machine sleeps: a tick due during a suspend comes at the resume. Intervals beyond
-// SetTimer's largest are chained (timer_chain.h).
+// chime due while a box is up still comes. Intervals beyond SetTimer's largest are chained
+// (timer_chain.h).
+//
+// SetTimer counts relative time, which on Windows 8 and later stops while the machine sleeps. A
+// wall-clock timer is therefore aimed at a moment of the system clock: each step is armed for what
+// remains until then, a step that ends before it (the tick count and the system clock drift apart)
+// arms the rest instead of ticking, and at a resume or a change of the clock or zone (WM_POWERBROADCAST
+// and WM_TIMECHANGE, which the application window hears of) the timer is aimed again.
 #include "toolkit/timer.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/win32/backend.h"
@@ -35,10 +42,19 @@ class TimerWnd final : public win32::Wnd {
 };
 }  // namespace
 
+// The system clock, in milliseconds since 1601-01-01.
+std::int64_t SystemMs() {
+  FILETIME ft;
+  GetSystemTimeAsFileTime(&ft);
+  return static_cast<std::int64_t>((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) /
+                                   10000);
+}
+
 struct Timer::Impl {
   UINT_PTR id = 0;
   win32::TimerChain chain;
-  std::uint64_t armed = 0;  // the step SetTimer runs now (0: not armed)
+  std::uint64_t armed = 0;    // the step SetTimer runs now (0: not armed)
+  std::int64_t deadline = 0;  // a wall-clock timer's moment, on the system clock
   void Arm(std::uint64_t step) {
     TimerWnd& w = TimerWnd::Get();
     if (step == 0) {
@@ -47,6 +63,12 @@ struct Timer::Impl {
       SetTimer(w.hwnd(), id, static_cast<UINT>(step), nullptr);
     }
     armed = step;
+  }
+  // A fresh step for what remains until the deadline (at least 1 ms).
+  void AimAtDeadline() {
+    const std::int64_t rest = std::max<std::int64_t>(deadline - SystemMs(), 1);
+    Arm(0);
+    Arm(std::min<std::uint64_t>(static_cast<std::uint64_t>(rest), win32::kLongestTimerStep));
   }
   static void Elapsed(Timer& timer);
 };
@@ -60,9 +82,21 @@ LRESULT TimerWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 
 void Timer::Impl::Elapsed(Timer& timer) {
   Impl& impl = *timer.impl_;
-  std::uint64_t next = 0;
-  const bool tick = impl.chain.StepElapsed(next);
-  impl.Arm(next);
+  bool tick = false;
+  if (timer.clock_ == TimerClock::Wall) {
+    const std::int64_t now = SystemMs();
+    tick = now >= impl.deadline;
+    if (tick) {
+      // The repeat runs on from the moment aimed at; one that a sleep left behind starts afresh.
+      impl.deadline += static_cast<std::int64_t>(timer.interval_);
+      if (impl.deadline <= now) impl.deadline = now + static_cast<std::int64_t>(timer.interval_);
+    }
+    impl.AimAtDeadline();
+  } else {
+    std::uint64_t next = 0;
+    tick = impl.chain.StepElapsed(next);
+    impl.Arm(next);
+  }
   if (!tick || !timer.enabled_ || timer.interval_ == 0 || !timer.onTimer) return;
   // The handler may restart, stop or even destroy this timer: nothing of it is touched after.
   if (Application* app = Application::Instance())
@@ -71,8 +105,8 @@ void Timer::Impl::Elapsed(Timer& timer) {
     timer.onTimer();
 }
 
-Timer::Timer(std::uint64_t intervalMs, bool enabled)
-    : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(enabled) {
+Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
+    : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(enabled), clock_(clock) {
   TimerWnd& w = TimerWnd::Get();
   impl_->id = w.nextId++;
   w.timers[impl_->id] = this;
@@ -97,9 +131,37 @@ void Timer::SetInterval(std::uint64_t ms) {
 
 void Timer::Restart() {
   impl_->Arm(0);  // a fresh countdown, also for an unchanged interval
-  if (enabled_ && interval_ > 0) {
-    ++starts_;
+  if (!enabled_ || interval_ == 0) return;
+  ++starts_;
+  if (clock_ == TimerClock::Wall) {
+    impl_->deadline = SystemMs() + static_cast<std::int64_t>(interval_);
+    impl_->AimAtDeadline();
+  } else {
     impl_->Arm(impl_->chain.Start(interval_));
+  }
+}
+
+void Timer::TimeChanged() {
+  if (!enabled_ || interval_ == 0) return;
+  if (!onTimeChange) {
+    impl_->AimAtDeadline();  // the same moment of the system clock, however long the sleep was
+  } else if (Application* app = Application::Instance()) {
+    app->Guard(onTimeChange);
+  } else {
+    onTimeChange();
+  }
+}
+
+void Timer::NotifyTimeChange() {
+  // A handler may make or destroy timers: each wall-clock timer still there when its turn comes
+  // hears of it.
+  TimerWnd& w = TimerWnd::Get();
+  std::vector<UINT_PTR> ids;
+  for (const auto& [id, timer] : w.timers)
+    if (timer->clock_ == TimerClock::Wall) ids.push_back(id);
+  for (const UINT_PTR id : ids) {
+    const auto it = w.timers.find(id);
+    if (it != w.timers.end()) it->second->TimeChanged();
   }
 }
 
