@@ -1,6 +1,7 @@
 # The toolkit's platform-free sources, listed once for both backends: toolkit/CMakeLists.txt (Qt)
 # and toolkit/win32/CMakeLists.txt include this file and add their own native sources.
 set(ORVANE_TOOLKIT_SHARED_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/jpeg_picture.cpp
 )
