@@ -12,6 +12,7 @@ set(ORVANE_TOOLKIT_DIALOG_SHARED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/container.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_picture_filter.cpp

@@ -179,6 +179,33 @@ TEST_F(ControlsTest, RemovingPagesKeepsAnActivePage) {
   EXPECT_EQ(pages.ActivePage(), nullptr);
 }
 
+// A size the resize handler sets on the form is settled by the settling under way, within the
+// limits, the client area with it; the handler never runs inside itself. Before the dialog is
+// up and while it is.
+TEST_F(ControlsTest, SizeSetByTheResizeHandlerIsSettledWithoutReentry) {
+  int depth = 0, deepest = 0;
+  form.onConstrainedResize = [&](SizeConstraints& c) {
+    deepest = std::max(deepest, ++depth);
+    c.minWidth = 200;
+    c.maxHeight = 320;
+    if (form.Width() % 10 != 0) form.SetWidth(form.Width() / 10 * 10 + 10);  // widths snap to tens
+    --depth;
+  };
+  auto check = [&](int width, int height, int settledWidth, int settledHeight) {
+    form.SetWidth(width);
+    form.SetHeight(height);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(form.Width(), settledWidth) << width;
+    EXPECT_EQ(form.Height(), settledHeight) << height;
+    EXPECT_EQ(form.Client().Width(), settledWidth - DialogForm::kFrameWidth);
+    EXPECT_EQ(form.Client().Height(), settledHeight - DialogForm::kFrameHeight);
+  };
+  check(403, 300, 410, 300);
+  check(150, 400, 200, 320);
+  ShowModalAnd(form, [&] { check(433, 310, 440, 310); });
+  form.onConstrainedResize = nullptr;
+}
+
 // The key filter sees every typed character, control keys included; a dropped key changes
 // nothing, and Backspace goes on working.
 TEST_F(ControlsTest, EditKeyFilterDropsKeys) {
