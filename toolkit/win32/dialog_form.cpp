@@ -106,11 +106,7 @@ bool TurnPage(Container& client, int step) {
   for (Control* c : all) {
     auto* pages = dynamic_cast<PageControl*>(c);
     if (!pages || !pages->Showing() || pages->PageCount() == 0) continue;
-    int index = 0;
-    for (int i = 0; i < pages->PageCount(); ++i)
-      if (&pages->Page(i) == pages->ActivePage()) index = i;
-    const int n = pages->PageCount();
-    pages->SetActivePage(pages->Page(((index + step) % n + n) % n));
+    pages->TurnPage(step);
     return true;
   }
   return false;
