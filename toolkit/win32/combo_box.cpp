@@ -15,7 +15,7 @@ namespace orvane::tk {
 namespace {
 class ComboWnd : public win32::ControlWnd {
  public:
-  explicit ComboWnd(ComboBox& owner) : ControlWnd(owner), box_(owner) {}
+  explicit ComboWnd(ComboBox& owner) : NativeControl(owner), box_(owner) {}
 
   bool CreateNative(HWND parent, const RECT& r) override {
     const RECT full = WithList(r);
@@ -26,7 +26,7 @@ class ComboWnd : public win32::ControlWnd {
     Fill();
     return true;
   }
-  void Place(const RECT& r) override { ControlWnd::Place(WithList(r)); }
+  void Place(const RECT& r) override { NativeControl::Place(WithList(r)); }
   bool HasFocus(HWND focus) const override { return focus && (focus == hwnd() || IsChild(hwnd(), focus)); }
 
   void Fill() {
