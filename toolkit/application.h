@@ -57,12 +57,16 @@ class Application {
   // Runs the message loop; returns when the loop ends (it does not in this program).
   int Run();
 
-  // Ends the process with `code`: destroys the forms, newest first (each hidden, then its
-  // destruction handler, then deleted), then ends the process through the exit function.
+  // Ends the process with `code`: destroys the forms, newest first (each taken out of Forms(),
+  // hidden, then its destruction handler, then deleted), then ends the process through the exit
+  // function.
   [[noreturn]] void Exit(int code);
   void SetProcessExit(ProcessExitFn exitFn);  // an empty function restores the real one
-  // Destroys every form, newest first, without ending the process (test tear-down).
+  // Destroys every form, newest first, without ending the process (test tear-down). Called
+  // while the forms are being destroyed (from a destruction handler, or by Exit there), it
+  // leaves the destruction under way to finish; no activation handler runs meanwhile.
   void DestroyForms();
+  bool DestroyingForms() const { return destroying_; }
 
   // Runs `fn` as an event handler: an exception that leaves it is shown in the exception box.
   // ExitRequested passes through.
@@ -73,10 +77,15 @@ class Application {
 
  private:
   void Adopt(std::unique_ptr<Form> form);
+  // The backend's last step of Exit without an exit function, before the process ends.
+  void ReleaseNative();
+  // The backend's constructor and destructor make this the one instance, and no longer.
+  void BecomeInstance();
+  void StopBeingInstance();
 
   std::unique_ptr<Impl> impl_;
   std::vector<std::unique_ptr<Form>> forms_;
-  void WatchEndSignals();
+  bool destroying_ = false;
   ProcessExitFn exit_;
 };
 

@@ -19,6 +19,10 @@ class CheckBox : public Control {
   void SetChecked(bool checked);
 
   std::function<void()> onClick;
+
+ private:
+  std::string caption_;
+  bool checked_ = false;
 };
 
 }  // namespace orvane::tk

@@ -24,9 +24,17 @@ class ComboBox : public Control {
   void SetItemIndex(int index);
   std::string Text() const;  // the selected item, empty without a selection
 
-  // Rows shown when the list is opened.
+  // Rows shown when the list is opened (8 until set); a count below one shows one row.
   void SetDropDownCount(int rows);
   int DropDownCount() const;
+
+  // The backend's notice that the user picked item `index` in the open list.
+  void Picked(int index);
+
+ private:
+  std::vector<std::string> items_;
+  int index_ = -1;
+  int rows_ = 8;
 };
 
 }  // namespace orvane::tk

@@ -10,6 +10,9 @@
 namespace orvane::tk {
 
 class Container;
+// The native side of a control: each backend defines it (toolkit/qt/control_impl.h,
+// toolkit/win32/control_impl.h) and derives one for each kind of control.
+class NativeControl;
 
 class Control {
  public:
@@ -50,10 +53,11 @@ class Control {
   const Impl& impl() const { return *impl_; }
 
  protected:
-  // The backend of each kind of control hands over its native side with Attach: the object that
-  // keeps the control's state and makes its widget or window when the dialog first shows.
+  // The backend of each kind of control hands over its native side with Attach (the control
+  // owns it from then on): the object that makes its widget or window when the dialog first
+  // shows, and keeps it in step with the control's state.
   explicit Control(Container* parent);
-  void Attach(void* nativeWidget);
+  void Attach(NativeControl* native);
   // Runs after the rectangle changed (containers rearrange their children here).
   virtual void BoundsChanged() {}
 

@@ -5,14 +5,20 @@
 // side in step through the hooks below.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "toolkit/align_layout.h"
 
 namespace orvane::tk {
 
+class CheckBox;
+class ComboBox;
 class Container;
 class Control;
+class Edit;
+class RadioButton;
 
 struct ControlState {
   Container* parent = nullptr;
@@ -37,5 +43,19 @@ const ControlState& StateOf(const Control& c);
 void PlaceNative(const Control& c);   // the native side, if made, takes the control's rectangle
 void ShowNative(const Control& c);    // ... is shown or hidden as NativeVisible says
 void EnableNative(const Control& c);  // ... is enabled or disabled as the control is
+// The native side, if made, shows the ticked state the control holds.
+void ShowChecked(const CheckBox& c);
+void ShowChecked(const RadioButton& c);
+void ShowItems(const ComboBox& c);          // the items and the selection
+void ShowItemIndex(const ComboBox& c);      // the selection
+void ShowDropDownCount(const ComboBox& c);  // the rows of the open list
+// An edit field's text as the field holds it (the native side's once made), UTF-8.
+std::string EditTextKept(const Edit& e);            // the text outside the selection
+void EditInsert(Edit& e, const std::string& utf8);  // at the cursor, over the selection
+void EditControlKey(Edit& e, char32_t key);         // Backspace deletes; other control keys insert nothing
+void EditRefused(const Edit& e);                    // a typed character did not fit: the field beeps
+
+// What an edit field's length limit counts (edit.h): the bytes of `utf8` in the settings file.
+std::size_t LimitBytes(const std::string& utf8);
 
 }  // namespace orvane::tk

@@ -61,14 +61,34 @@ class DialogForm : public Form {
   std::function<void()> onHide;
   // Runs each time the size is settled: it returns the limits and may adjust the controls to the
   // form's current size. It runs after every change of size, when the aligned controls have
-  // followed, and the form's size is then held within the limits it gave.
+  // followed, and the form's size is then held within the limits it gave. A size it sets on the
+  // form is settled by the settling under way, once this handler has returned; it is not run
+  // again from inside itself.
   std::function<void(SizeConstraints&)> onConstrainedResize;
+
+  // The backend's notices: the user or the window manager sized the window (a whole-window
+  // design size) or moved it. A size the window reports while the toolkit settles one is not the
+  // user's and is passed over.
+  void Resized(int width, int height);
+  void Moved(int left, int top);
 
   struct Impl;
   Impl& dialogImpl() { return *dimpl_; }
 
  private:
   void Settle();
+  // The backend's side (dialog_form.cpp of each): the window, if made, takes the caption, the
+  // position, and the size and limits just settled.
+  void NativeCaption();
+  void NativeMove();
+  void NativeSize();
+
+  std::string caption_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  // The limits of the latest settling, whole-window design pixels: minimums of at least a frame
+  // and a pixel, maximums 0 (none) or at least the minimums.
+  SizeConstraints limits_;
+  bool settling_ = false;
   std::unique_ptr<Impl> dimpl_;
 };
 

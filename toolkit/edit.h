@@ -1,6 +1,8 @@
-// A one-line edit field. The length limit counts bytes of the platform's encoding (UTF-8 here),
-// as a Windows edit field counts bytes of the ANSI code page: typing that would pass it is
-// refused, and pasted text is cut to what fits without splitting a character.
+// A one-line edit field. The length limit counts the bytes the text takes in the settings file:
+// the platform's own narrow encoding, as core/text_encoding.h's ToNativeNarrow writes it (code
+// page 932 on Windows, where "あ" takes two bytes and a character without a form there one, "?";
+// UTF-8 elsewhere, where "あ" takes three). Typing that would pass it is refused, and pasted text
+// is cut to what fits without splitting a character.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// Radio buttons on every backend: the group rule. The buttons of one container deselect each
-// other, a click on the selected one leaves it selected, and the arrow keys move the selection
+// Radio buttons on every backend: the caption, the selection and the group rule. The buttons of one container
+// deselect each other, a click on the selected one leaves it selected, and the arrow keys move the selection
 // along the group's usable buttons.
 #include "toolkit/radio_button.h"
 
@@ -9,6 +9,19 @@
 #include "toolkit/control_state.h"
 
 namespace orvane::tk {
+
+std::string RadioButton::Caption() const {
+  return caption_;
+}
+bool RadioButton::Checked() const {
+  return checked_;
+}
+void RadioButton::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  ShowChecked(*this);
+  if (checked) Selected();
+}
 
 void RadioButton::SelectNeighbour(int step) {
   Container* group = Parent();

@@ -27,6 +27,10 @@ class RadioButton : public Control {
   void Selected();
   // The arrow keys: selects the next (+1) or previous (-1) usable button of the group.
   void SelectNeighbour(int step);
+
+ private:
+  std::string caption_;
+  bool checked_ = false;
 };
 
 }  // namespace orvane::tk

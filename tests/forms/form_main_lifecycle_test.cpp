@@ -188,5 +188,40 @@ TEST_F(FormTest, MissingApplicationWindowAtShutdownReports013AndGoesOn) {
   EXPECT_NE(ReadFile("error.txt").find(Native("GetLastError は 0\n")), std::string::npos);
 }
 
+// A destruction handler that asks for the forms' destruction again leaves the destruction under
+// way to finish: every form's handler runs once, newest first. One that asks for the exit ends
+// the process once, without running the handler under way a second time.
+TEST_F(FormTest, DestroyFormsFromADestructionHandlerFinishesOnce) {
+  tk::Application& app = *tk::Application::Instance();
+  std::string log;
+  auto make = [&](char name, std::function<void()> then = {}) {
+    tk::Form* f = app.CreateForm<tk::Form>();
+    f->onDestroy = [&log, name, then] {
+      log += name;
+      if (then) then();
+    };
+  };
+  make('a');
+  make('b', [&] { app.DestroyForms(); });
+  make('c');
+  app.DestroyForms();
+  EXPECT_EQ(log, "cba");
+  EXPECT_TRUE(app.Forms().empty());
+
+  log.clear();
+  make('a');
+  make('b', [&] { app.Exit(3); });
+  make('c');
+  try {
+    app.DestroyForms();
+    ADD_FAILURE() << "no exit";
+  } catch (const tk::ExitRequested& e) {
+    EXPECT_EQ(e.code, 3);
+  }
+  EXPECT_EQ(log, "cb");
+  app.DestroyForms();
+  EXPECT_EQ(log, "cba");
+}
+
 }  // namespace
 }  // namespace orvane

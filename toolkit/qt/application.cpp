@@ -1,6 +1,7 @@
 // Qt backend of the application object. Supports: xcb (X11, XWayland) and offscreen platforms;
 // Japanese standard button texts from Qt's own translation; Windows Japanese faces mapped to the
-// IPA faces; activation from the application state.
+// IPA faces; activation from the application state. The forms, the way out and the guard around
+// event handlers are the toolkit's (toolkit/application.cpp).
 #include "toolkit/application.h"
 
 #include <QtGui/private/qfont_p.h>  // QFontCache: Qt keeps the faces it loaded with no public way out
@@ -38,8 +39,6 @@ void ReleaseFaces() {
   QFontCache::instance()->clear();
   malloc_trim(0);  // and the heap they took goes back to the system
 }
-Application* g_instance = nullptr;
-
 // An X display wins over a Wayland one: placement, stacking, focus and the shape all need X.
 void ChoosePlatform() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
@@ -63,6 +62,25 @@ void OnEndSignal(int) {
   const char byte = 1;
   [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
 }
+
+// SIGTERM, SIGHUP and SIGINT end the program the way its exit command does: the forms are
+// destroyed, so the window state is saved and the tray icon removed, and the exit code is 0.
+std::unique_ptr<QSocketNotifier> WatchEndSignals(Application& app) {
+  if (g_signalPipe[0] < 0 && ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
+  auto notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, [&app] {
+    char buf[16];
+    while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
+    }
+    app.Exit(0);
+  });
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &action, nullptr);
+  return notifier;
+}
 }  // namespace
 
 struct Application::Impl {
@@ -84,47 +102,25 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     QCoreApplication::installTranslator(impl_->translator.get());
   SubstituteJapaneseFaces();
   impl_->window = std::make_unique<QWidget>();
-  g_instance = this;
+  BecomeInstance();
 
   QObject::connect(impl_->app.get(), &QGuiApplication::applicationStateChanged,
                    [this](Qt::ApplicationState s) {
-                     if (s == Qt::ApplicationActive && onActivate) Guard(onActivate);
+                     if (s == Qt::ApplicationActive && onActivate && !DestroyingForms()) Guard(onActivate);
                    });
   SetMessageBoxHandler([this](const std::string& message, const std::string& caption, int flags) {
     return MessageBox(message, caption, flags);
   });
-  WatchEndSignals();
-}
-
-// SIGTERM, SIGHUP and SIGINT end the program the way its exit command does: the forms are
-// destroyed, so the window state is saved and the tray icon removed, and the exit code is 0.
-void Application::WatchEndSignals() {
-  if (g_signalPipe[0] < 0 && ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  impl_->endSignal = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-  QObject::connect(impl_->endSignal.get(), &QSocketNotifier::activated, [this] {
-    char buf[16];
-    while (::read(g_signalPipe[0], buf, sizeof buf) > 0) {
-    }
-    Exit(0);
-  });
-  struct sigaction action {};
-  action.sa_handler = OnEndSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &action, nullptr);
+  impl_->endSignal = WatchEndSignals(*this);
 }
 
 Application::~Application() {
   impl_->endSignal.reset();
   DestroyForms();
   SetMessageBoxHandler({});
-  if (g_instance == this) g_instance = nullptr;
+  StopBeingInstance();
   impl_->window.reset();
   if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
-}
-
-Application* Application::Instance() {
-  return g_instance;
 }
 
 void Application::SetTitle(const std::string& title) {
@@ -148,52 +144,16 @@ void Application::ShowException(const std::string& what) {
   box.exec();
 }
 
-void Application::Adopt(std::unique_ptr<Form> form) {
-  forms_.push_back(std::move(form));
-  Form* created = forms_.back().get();
-  if (created->onCreate) Guard(created->onCreate);
-}
-
 int Application::Run() {
   ReleaseFaces();
   return QApplication::exec();
 }
 
-void Application::DestroyForms() {
-  while (!forms_.empty()) {
-    Form& form = *forms_.back();
-    form.SetVisible(false);
-    if (form.onDestroy) Guard(form.onDestroy);
-    forms_.pop_back();
-  }
-}
-
-void Application::SetProcessExit(ProcessExitFn exitFn) {
-  exit_ = std::move(exitFn);
-}
-
-void Application::Exit(int code) {
-  DestroyForms();
-  if (exit_) {
-    exit_(code);
-  } else {
-    // The forms are gone; take the toolkit down before the runtime's exit procedures, so that
-    // nothing of Qt outlives its application object.
-    impl_->window.reset();
-    impl_->app.reset();
-    std::exit(code);
-  }
-  std::abort();  // an exit function must not return
-}
-
-void Application::Guard(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const ExitRequested&) {
-    throw;
-  } catch (const std::exception& e) {
-    ShowException(e.what());
-  }
+void Application::ReleaseNative() {
+  // The forms are gone; take the toolkit down before the runtime's exit procedures, so that
+  // nothing of Qt outlives its application object.
+  impl_->window.reset();
+  impl_->app.reset();
 }
 
 }  // namespace orvane::tk

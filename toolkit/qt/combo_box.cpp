@@ -1,11 +1,12 @@
 // Qt backend of ComboBox: a non-editable QComboBox whose list opens as a plain list of the asked
 // number of rows (not as a menu around the current item). Items, selection and rows live in the
-// toolkit object; the user's choice comes back to it from the widget.
+// toolkit object (combo_box.cpp); the user's choice comes back to it from the widget.
 #include "toolkit/combo_box.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 
 #include "toolkit/qt/control_impl.h"
 
@@ -35,36 +36,30 @@ QStyle* PlainListStyleInstance() {
 class ComboNative : public qt::NativeControl {
  public:
   using NativeControl::NativeControl;
-  std::vector<std::string> items;
-  int index = -1;
-  int rows = 8;
 
   QWidget* Create(QWidget* parent) override {
+    auto& box = static_cast<ComboBox&>(owner());
     auto* w = new QComboBox(parent);
     w->setEditable(false);
     w->setStyle(PlainListStyleInstance());
-    w->setMaxVisibleItems(rows);
-    Fill(*w);
-    QObject::connect(w, &QComboBox::currentIndexChanged, w, [this](int i) { index = i; });
+    w->setMaxVisibleItems(box.DropDownCount());
+    Fill(box, *w);
+    QObject::connect(w, &QComboBox::currentIndexChanged, w, [&box](int i) { box.Picked(i); });
     return w;
   }
 
-  // The widget's own signals set `index` on the way (adding items selects the first).
-  void Fill(QComboBox& w) {
-    const int wanted = index;
+  // Without the widget's own signals on the way (adding items selects the first).
+  static void Fill(const ComboBox& box, QComboBox& w) {
+    const QSignalBlocker quiet(&w);
     QStringList list;
-    list.reserve(static_cast<qsizetype>(items.size()));
-    for (const auto& item : items) list << ToQ(item);
+    list.reserve(box.ItemCount());
+    for (int i = 0; i < box.ItemCount(); ++i) list << ToQ(box.Item(i));
     w.clear();
     w.addItems(list);
-    w.setCurrentIndex(wanted);
-    index = wanted;
+    w.setCurrentIndex(box.ItemIndex());
   }
 };
 
-ComboNative& Native(const ComboBox& b) {
-  return qt::NativeOf<ComboNative>(b);
-}
 QComboBox* Q(const ComboBox& b) {
   return static_cast<QComboBox*>(WidgetOf(b));
 }
@@ -76,38 +71,14 @@ ComboBox::ComboBox(Container& parent) : Control(&parent) {
 
 ComboBox::~ComboBox() = default;
 
-void ComboBox::SetItems(const std::vector<std::string>& items) {
-  ComboNative& n = Native(*this);
-  n.items = items;
-  n.index = -1;
-  if (QComboBox* w = Q(*this)) n.Fill(*w);
+void ShowItems(const ComboBox& c) {
+  if (QComboBox* w = Q(c)) ComboNative::Fill(c, *w);
 }
-
-int ComboBox::ItemCount() const {
-  return static_cast<int>(Native(*this).items.size());
+void ShowItemIndex(const ComboBox& c) {
+  if (QComboBox* w = Q(c)) w->setCurrentIndex(c.ItemIndex());
 }
-std::string ComboBox::Item(int index) const {
-  const ComboNative& n = Native(*this);
-  return index >= 0 && index < ItemCount() ? n.items[static_cast<std::size_t>(index)] : std::string();
-}
-int ComboBox::ItemIndex() const {
-  return Native(*this).index;
-}
-void ComboBox::SetItemIndex(int index) {
-  ComboNative& n = Native(*this);
-  n.index = index >= 0 && index < ItemCount() ? index : -1;
-  if (QComboBox* w = Q(*this)) w->setCurrentIndex(n.index);
-}
-std::string ComboBox::Text() const {
-  return Item(ItemIndex());
-}
-void ComboBox::SetDropDownCount(int rows) {
-  if (rows < 0) return;  // as QComboBox refuses it
-  Native(*this).rows = rows;
-  if (QComboBox* w = Q(*this)) w->setMaxVisibleItems(rows);
-}
-int ComboBox::DropDownCount() const {
-  return Native(*this).rows;
+void ShowDropDownCount(const ComboBox& c) {
+  if (QComboBox* w = Q(c)) w->setMaxVisibleItems(c.DropDownCount());
 }
 
 }  // namespace orvane::tk

@@ -90,8 +90,8 @@ Control::~Control() {
   delete impl_->widget.data();  // nothing when the parent's widget already took it along
 }
 
-void Control::Attach(void* native) {
-  impl_->native.reset(static_cast<qt::NativeControl*>(native));
+void Control::Attach(NativeControl* native) {
+  impl_->native.reset(native);
   // A control added to a dialog whose widgets exist gets its widget at once.
   if (impl_->parent)
     if (QWidget* parentWidget = impl_->parent->impl().widget) qt::CreateWidgetTree(*this, parentWidget);

@@ -49,6 +49,8 @@ class DialogContext {
   mutable QHash<QString, QSize> labelSizes_;
 };
 
+}  // namespace qt
+
 // The native side of a control.
 class NativeControl {
  public:
@@ -73,6 +75,8 @@ class NativeControl {
   Control& owner_;
 };
 
+namespace qt {
+using tk::NativeControl;
 }  // namespace qt
 
 struct Control::Impl : ControlState {

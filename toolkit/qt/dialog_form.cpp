@@ -3,7 +3,8 @@
 // gets it back at once: a modal dialog without a taskbar entry would otherwise be lost, and the
 // program with it. Sizes are kept by the toolkit as the design's whole-window sizes; Qt sees the
 // client area, kFrameWidth x kFrameHeight smaller. The window manager's own frame may differ: the
-// client area is what the layout is drawn for.
+// client area is what the layout is drawn for. Geometry and settling are the toolkit's
+// (toolkit/dialog_form.cpp).
 //
 // The dialog is built at start-up and shown when the user asks: its window and the widgets of its
 // controls are made on the first showing. Until then caption, size and position live here, and
@@ -18,8 +19,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
-#include <climits>
 
 #include "toolkit/qt/control_impl.h"
 #include "toolkit/qt/qfont_convert.h"
@@ -78,16 +77,25 @@ struct DialogForm::Impl {
   qt::DialogContext context;
   std::unique_ptr<DialogWidget> widget;  // from the first showing
   std::unique_ptr<Panel> client;
-  std::string caption;
-  int left = 0, top = 0, width = 0, height = 0;
-  QSize minimum{0, 0}, maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};  // of the client area
   bool visible = false;
   bool shownBefore = false;
-  bool settling = false;
 
-  QSize ClientSize() const { return {width - kFrameWidth, height - kFrameHeight}; }
   void EnsureWidget(DialogForm& form);
 };
+
+namespace {
+QSize ClientSize(const DialogForm& form) {
+  return {form.ClientWidth(), form.ClientHeight()};
+}
+// The limits of the client area, as QWidget takes them.
+QSize ClientMinimum(const SizeConstraints& limits) {
+  return {limits.minWidth - DialogForm::kFrameWidth, limits.minHeight - DialogForm::kFrameHeight};
+}
+QSize ClientMaximum(const SizeConstraints& limits) {
+  return {limits.maxWidth > 0 ? limits.maxWidth - DialogForm::kFrameWidth : QWIDGETSIZE_MAX,
+          limits.maxHeight > 0 ? limits.maxHeight - DialogForm::kFrameHeight : QWIDGETSIZE_MAX};
+}
+}  // namespace
 
 void DialogForm::Impl::EnsureWidget(DialogForm& form) {
   if (widget) return;
@@ -99,20 +107,15 @@ void DialogForm::Impl::EnsureWidget(DialogForm& form) {
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
     palette.setColor(group, QPalette::WindowText, ToQColor(context.font().color));
   w.setPalette(palette);
-  w.setWindowTitle(ToQ(caption));
-  w.setMinimumSize(minimum);
-  w.setMaximumSize(maximum);
-  if (width > 0 && height > 0) w.resize(ClientSize());  // else Qt's own size, until it is settled
-  w.resized = [this, &form](int cw, int ch) {
-    if (settling) return;
-    width = cw + kFrameWidth;
-    height = ch + kFrameHeight;
-    form.Settle();
-  };
-  w.moved = [this](int x, int y) {
-    left = x;
-    top = y;
-  };
+  w.setWindowTitle(ToQ(form.caption_));
+  if (form.limits_.minWidth > 0) {  // settled before
+    w.setMinimumSize(ClientMinimum(form.limits_));
+    w.setMaximumSize(ClientMaximum(form.limits_));
+  }
+  // Else Qt's own size, until it is settled.
+  if (form.width_ > 0 && form.height_ > 0) w.resize(ClientSize(form));
+  w.resized = [&form](int cw, int ch) { form.Resized(cw + kFrameWidth, ch + kFrameHeight); };
+  w.moved = [&form](int x, int y) { form.Moved(x, y); };
   qt::CreateWidgetTree(*client, &w);
 }
 
@@ -125,72 +128,23 @@ DialogForm::~DialogForm() {
   dimpl_->client.reset();  // the controls' widgets go with the dialog's
 }
 
-void DialogForm::SetCaption(const std::string& caption) {
-  Form::SetCaption(caption);
-  dimpl_->caption = caption;
-  if (dimpl_->widget) dimpl_->widget->setWindowTitle(ToQ(caption));
+void DialogForm::NativeCaption() {
+  Form::SetCaption(caption_);
+  if (dimpl_->widget) dimpl_->widget->setWindowTitle(ToQ(caption_));
 }
-std::string DialogForm::Caption() const {
-  return dimpl_->caption;
+void DialogForm::NativeMove() {
+  if (dimpl_->widget) dimpl_->widget->move(left_, top_);
 }
-
-int DialogForm::Left() const {
-  return dimpl_->left;
-}
-int DialogForm::Top() const {
-  return dimpl_->top;
-}
-int DialogForm::Width() const {
-  return dimpl_->width;
-}
-int DialogForm::Height() const {
-  return dimpl_->height;
-}
-
-void DialogForm::SetLeft(int left) {
-  dimpl_->left = left;
-  if (dimpl_->widget) dimpl_->widget->move(dimpl_->left, dimpl_->top);
-}
-void DialogForm::SetTop(int top) {
-  dimpl_->top = top;
-  if (dimpl_->widget) dimpl_->widget->move(dimpl_->left, dimpl_->top);
-}
-void DialogForm::SetWidth(int width) {
-  dimpl_->width = width;
-  Settle();
-}
-void DialogForm::SetHeight(int height) {
-  dimpl_->height = height;
-  Settle();
+void DialogForm::NativeSize() {
+  DialogWidget* w = dimpl_->widget.get();
+  if (!w) return;
+  w->setMinimumSize(ClientMinimum(limits_));
+  w->setMaximumSize(ClientMaximum(limits_));
+  if (w->size() != ClientSize(*this)) w->resize(ClientSize(*this));
 }
 
 Container& DialogForm::Client() {
   return *dimpl_->client;
-}
-
-void DialogForm::Settle() {
-  Impl& d = *dimpl_;
-  d.settling = true;
-  SizeConstraints c;
-  if (onConstrainedResize) onConstrainedResize(c);
-  const int minW = std::max(c.minWidth, kFrameWidth + 1), minH = std::max(c.minHeight, kFrameHeight + 1);
-  const int maxW = c.maxWidth > 0 ? std::max(c.maxWidth, minW) : INT_MAX;
-  const int maxH = c.maxHeight > 0 ? std::max(c.maxHeight, minH) : INT_MAX;
-  d.width = std::clamp(d.width, minW, maxW);
-  d.height = std::clamp(d.height, minH, maxH);
-  d.minimum = QSize(minW - kFrameWidth, minH - kFrameHeight);
-  d.maximum = QSize(maxW == INT_MAX ? QWIDGETSIZE_MAX : maxW - kFrameWidth,
-                    maxH == INT_MAX ? QWIDGETSIZE_MAX : maxH - kFrameHeight);
-  const QSize client = d.ClientSize();
-  if (DialogWidget* w = d.widget.get()) {
-    w->setMinimumSize(d.minimum);
-    w->setMaximumSize(d.maximum);
-    if (w->size() != client) w->resize(client);
-  }
-  d.client->SetBounds(0, 0, client.width(), client.height());
-  // Once more, now that the aligned controls have followed the new size.
-  if (onConstrainedResize) onConstrainedResize(c);
-  d.settling = false;
 }
 
 int DialogForm::ShowModal() {
@@ -201,12 +155,12 @@ int DialogForm::ShowModal() {
   if (!d.shownBefore) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    d.left = area.left() + (area.width() - d.width) / 2;
-    d.top = area.top() + (area.height() - d.height) / 2;
+    left_ = area.left() + (area.width() - width_) / 2;
+    top_ = area.top() + (area.height() - height_) / 2;
     d.shownBefore = true;
   }
   DialogWidget& w = *d.widget;
-  w.move(d.left, d.top);
+  w.move(left_, top_);
   AskForTitleBarWithoutButtons(w);
   d.visible = true;
   Form::SetVisible(true);  // the Form's own window has no size and stays unmapped

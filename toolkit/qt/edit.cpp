@@ -1,5 +1,5 @@
-// Qt backend of Edit: a QLineEdit whose typed characters pass the key filter first, whose limit
-// counts UTF-8 bytes (a validator catches the paths that bypass the key handling), and whose
+// Qt backend of Edit: a QLineEdit whose typed characters go to the key filter and the limit of
+// edit.cpp first (a validator holds the limit on the paths that bypass the key handling), and whose
 // exit event is a focus change inside the window. No drops: a Windows edit field takes none.
 // Until the dialog first shows, the text and the cursor live in the toolkit object, which edits
 // them as the field would; from then on the field holds them.
@@ -14,7 +14,6 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "core/text_encoding.h"
 #include "toolkit/qt/control_impl.h"
 #include "toolkit/qt/widget_metrics.h"
 
@@ -26,7 +25,7 @@ class ByteLimit : public QValidator {
   ByteLimit(const Edit& edit, QObject* owner) : QValidator(owner), edit_(edit) {}
   State validate(QString& input, int&) const override {
     const std::size_t max = edit_.MaxLength();
-    return max == 0 || static_cast<std::size_t>(input.toUtf8().size()) <= max ? Acceptable : Invalid;
+    return max == 0 || LimitBytes(FromQ(input)) <= max ? Acceptable : Invalid;
   }
 
  private:
@@ -127,23 +126,34 @@ QLineEdit* Q(const Edit& e) {
   return static_cast<QLineEdit*>(WidgetOf(e));
 }
 
-// Bytes the field holds outside its selection.
-std::size_t BytesKept(const Edit& e) {
+}  // namespace
+
+std::string EditTextKept(const Edit& e) {
   const QLineEdit* w = Q(e);
-  if (!w) return static_cast<std::size_t>(Native(e).text.toUtf8().size());
+  if (!w) return FromQ(Native(e).text);
   QString t = w->text();
   if (w->hasSelectedText()) t.remove(w->selectionStart(), w->selectedText().size());
-  return static_cast<std::size_t>(t.toUtf8().size());
+  return FromQ(t);
 }
 
-// Inserts at the cursor, over the selection.
-void Insert(Edit& e, const QString& s) {
+void EditInsert(Edit& e, const std::string& utf8) {
   if (QLineEdit* w = Q(e))
-    w->insert(s);
+    w->insert(ToQ(utf8));
   else
-    Native(e).Insert(s);
+    Native(e).Insert(ToQ(utf8));
 }
-}  // namespace
+
+void EditControlKey(Edit& e, char32_t key) {
+  if (key != 8) return;
+  if (QLineEdit* w = Q(e))
+    w->backspace();
+  else
+    Native(e).Backspace();
+}
+
+void EditRefused(const Edit&) {
+  QApplication::beep();
+}
 
 Edit::Edit(Container& parent) : Control(&parent) {
   Attach(new EditNative(*this));
@@ -172,42 +182,6 @@ void Edit::SetText(const std::string& text) {
 int Edit::WidthForText(const std::string& sample) const {
   const QLineEdit* w = Q(*this);
   return qt::LineEditWidth(w ? w->fontMetrics() : qt::MetricsOf(*this, ToQ(sample)), ToQ(sample), Height());
-}
-
-std::size_t Edit::MaxLength() const {
-  return maxLength_;
-}
-void Edit::SetMaxLength(std::size_t bytes) {
-  maxLength_ = bytes;
-}
-
-bool Edit::TypeChar(char32_t key) {
-  if (onKeyPress) onKeyPress(key);
-  if (key == 0) return false;
-  if (key == 8) {
-    if (QLineEdit* w = Q(*this))
-      w->backspace();
-    else
-      Native(*this).Backspace();
-    return true;
-  }
-  if (key < 32 || key == 127) return true;  // other control keys insert nothing
-  const QString s = QString::fromUcs4(&key, 1);
-  if (maxLength_ != 0 && BytesKept(*this) + static_cast<std::size_t>(s.toUtf8().size()) > maxLength_) {
-    QApplication::beep();
-    return false;
-  }
-  Insert(*this, s);
-  return true;
-}
-
-void Edit::Paste(const std::string& text) {
-  std::string_view fit = text;
-  if (maxLength_ != 0) {
-    const std::size_t kept = BytesKept(*this);
-    fit = TruncateUtf8(text, kept >= maxLength_ ? 0 : maxLength_ - kept);
-  }
-  Insert(*this, ToQ(std::string(fit)));
 }
 
 }  // namespace orvane::tk

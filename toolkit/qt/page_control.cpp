@@ -1,10 +1,11 @@
 // Qt backend of PageControl: a tab bar above a framed page area; the toolkit places the pages
-// itself, so that hidden pages have their exact size too. The active page lives in the toolkit
-// object; until the tab bar exists, the height of its row is measured without it.
+// itself, so that hidden pages have their exact size too. The pages and the active one live in the
+// toolkit object (page_control.cpp); until the tab bar exists, the height of its row is measured without it.
 #include "toolkit/page_control.h"
 
 #include <QPainter>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -42,7 +43,6 @@ class PagesWidget : public QWidget {
 }  // namespace
 
 struct PageControl::Impl {
-  int active = -1;
   // The row's height estimated from the first tab's caption until the tab bar exists (every
   // rearrangement asks for it); -1 when not measured since the pages changed.
   int estimatedTabRow = -1;
@@ -73,10 +73,7 @@ class PagesNative : public qt::NativeControl {
                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
       auto* shortcut = new QShortcut(keys, w);
       shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-      QObject::connect(shortcut, &QShortcut::activated, w, [tabs, step] {
-        if (tabs->count() > 0)
-          tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
-      });
+      QObject::connect(shortcut, &QShortcut::activated, w, [&pages = pages_, step] { pages.TurnPage(step); });
     }
     return w;
   }
@@ -113,45 +110,28 @@ Bounds PageControl::ClientBounds() const {
   return {4, tab + 3, std::max(0, Width() - 8), std::max(0, Height() - tab - 7)};
 }
 
-void PageControl::AddPage(TabSheet* page) {
-  pages_.push_back(page);
+void PageControl::NativeTabAdded(int index) {
   pimpl_->estimatedTabRow = -1;
   if (QTabBar* tabs = Tabs(*this)) {
-    tabs->addTab(ToQ(page->Caption()));  // the first one becomes the current tab, and so active
+    const QSignalBlocker quiet(tabs);  // the first tab would become the current one by itself
+    tabs->insertTab(index, ToQ(Page(index).Caption()));
     BoundsChanged();
   }
-  ShowOnly(pimpl_->active < 0 ? 0 : pimpl_->active);
-  Realign();
 }
 
-void PageControl::RemovePage(TabSheet* page) {
-  const auto it = std::find(pages_.begin(), pages_.end(), page);
-  if (it == pages_.end()) return;
-  const int index = static_cast<int>(it - pages_.begin());
-  pages_.erase(it);
+void PageControl::NativeTabRemoved(int index) {
   pimpl_->estimatedTabRow = -1;
-  // As the tab bar does: the page on the right of a removed active one follows it, or else the
-  // one on its left.
-  int& active = pimpl_->active;
-  if (index < active || (index == active && active == PageCount())) --active;
-  if (QTabBar* tabs = Tabs(*this)) tabs->removeTab(index);
+  if (QTabBar* tabs = Tabs(*this)) {
+    const QSignalBlocker quiet(tabs);  // the toolkit says which page follows
+    tabs->removeTab(index);
+  }
 }
 
-TabSheet* PageControl::ActivePage() const {
-  const int i = pimpl_->active;
-  return i >= 0 && i < PageCount() ? pages_[static_cast<std::size_t>(i)] : nullptr;
-}
-
-void PageControl::SetActivePage(TabSheet& page) {
-  const auto it = std::find(pages_.begin(), pages_.end(), &page);
-  if (it == pages_.end()) return;
-  ShowOnly(static_cast<int>(it - pages_.begin()));
-}
-
-void PageControl::ShowOnly(int index) {
-  if (index < 0 || index >= PageCount()) return;
-  pimpl_->active = index;
-  if (QTabBar* tabs = Tabs(*this); tabs && tabs->currentIndex() != index) tabs->setCurrentIndex(index);
+void PageControl::NativeShowOnly(int index) {
+  if (QTabBar* tabs = Tabs(*this); tabs && tabs->currentIndex() != index) {
+    const QSignalBlocker quiet(tabs);
+    tabs->setCurrentIndex(index);
+  }
   for (TabSheet* sheet : pages_)
     if (QWidget* w = WidgetOf(*sheet)) w->setVisible(NativeVisible(*sheet));
 }

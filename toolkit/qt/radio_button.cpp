@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-
 #include "toolkit/qt/control_impl.h"
 #include "toolkit/qt/widget_metrics.h"
 
@@ -42,30 +41,26 @@ class RadioWidget : public QRadioButton {
 
 class RadioNative : public qt::NativeControl {
  public:
-  RadioNative(RadioButton& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
-  std::string caption;
-  bool checked = false;
+  explicit RadioNative(RadioButton& owner) : NativeControl(owner) {}
 
   QWidget* Create(QWidget* parent) override {
     auto& button = static_cast<RadioButton&>(owner());
     auto* w = new RadioWidget(button, parent);
-    w->setChecked(checked);
+    w->setChecked(button.Checked());
     QObject::connect(w, &QRadioButton::toggled, w, [&button](bool on) { button.SetChecked(on); });
     return w;
   }
   int PreferredWidth() const override { return Size().width(); }
   QSize Size() const {
-    return qt::ButtonSize(qt::MetricsOf(owner(), ToQ(caption)), qt::ButtonKind::Radio, ToQ(caption));
+    const QString caption = ToQ(static_cast<const RadioButton&>(owner()).Caption());
+    return qt::ButtonSize(qt::MetricsOf(owner(), caption), qt::ButtonKind::Radio, caption);
   }
 };
-
-RadioNative& Native(const RadioButton& b) {
-  return qt::NativeOf<RadioNative>(b);
-}
 }  // namespace
 
-RadioButton::RadioButton(Container& parent, const std::string& caption) : Control(&parent) {
-  auto* n = new RadioNative(*this, caption);
+RadioButton::RadioButton(Container& parent, const std::string& caption)
+    : Control(&parent), caption_(caption) {
+  auto* n = new RadioNative(*this);
   Attach(n);
   const QSize size = n->Size();
   SetBounds(0, 0, size.width(), size.height());
@@ -73,18 +68,8 @@ RadioButton::RadioButton(Container& parent, const std::string& caption) : Contro
 
 RadioButton::~RadioButton() = default;
 
-std::string RadioButton::Caption() const {
-  return Native(*this).caption;
-}
-bool RadioButton::Checked() const {
-  return Native(*this).checked;
-}
-void RadioButton::SetChecked(bool checked) {
-  RadioNative& n = Native(*this);
-  if (n.checked == checked) return;
-  n.checked = checked;
-  if (auto* w = static_cast<QRadioButton*>(WidgetOf(*this))) w->setChecked(checked);
-  if (checked) Selected();
+void ShowChecked(const RadioButton& c) {
+  if (auto* w = static_cast<QRadioButton*>(WidgetOf(c))) w->setChecked(c.Checked());
 }
 
 }  // namespace orvane::tk

@@ -3,15 +3,13 @@
 // loop, MessageBoxW owned by that window, WM_ACTIVATEAPP as the activation event, the end of a
 // session (or a polite close request) handled like the exit command, and the shell's restart
 // (the tray icon is added again), and the system's word of a set clock, a new time zone or a
-// resume (the wall-clock timers are aimed again).
+// resume (the wall-clock timers are aimed again). The forms, the way out and the guard around event
+// handlers are the toolkit's (toolkit/application.cpp).
 #include "toolkit/application.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
-
-#include <cstdlib>
-#include <exception>
 
 #include "core/error_codes.h"
 #include "core/error_report.h"
@@ -25,10 +23,6 @@
 #undef MessageBox  // <windows.h> would rename the member
 
 namespace orvane::tk {
-
-namespace {
-Application* g_instance = nullptr;
-}  // namespace
 
 class AppWnd final : public win32::Wnd {
  public:
@@ -70,21 +64,21 @@ class AppWnd final : public win32::Wnd {
 struct Application::Impl {
   std::unique_ptr<AppWnd> window;
   bool active = false;
-  bool destroying = false;  // no activation handler runs while the forms go
 };
 
 namespace win32 {
 HWND AppWindow() {
-  return g_instance ? g_instance->impl().window->hwnd() : nullptr;
+  Application* app = Application::Instance();
+  return app ? app->impl().window->hwnd() : nullptr;
 }
 
 void ActivateApp(bool active) {
-  Application* app = g_instance;
+  Application* app = Application::Instance();
   if (!app) return;
   Application::Impl& impl = app->impl();
   const bool wasActive = impl.active;
   impl.active = active;
-  if (active && !wasActive && !impl.destroying && app->onActivate) app->Guard(app->onActivate);
+  if (active && !wasActive && !app->DestroyingForms() && app->onActivate) app->Guard(app->onActivate);
 }
 }  // namespace win32
 
@@ -94,7 +88,7 @@ Application::Application(int&, char**) : impl_(std::make_unique<Impl>()) {
   impl_->window = std::make_unique<AppWnd>(*this);
   // Never shown; zero-sized so that restoring it at shutdown shows nothing either.
   impl_->window->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
-  g_instance = this;
+  BecomeInstance();
   SetMessageBoxHandler([this](const std::string& message, const std::string& caption, int flags) {
     return MessageBox(message, caption, flags);
   });
@@ -104,11 +98,7 @@ Application::~Application() {
   DestroyForms();
   SetMessageBoxHandler({});
   impl_->window->Destroy();
-  if (g_instance == this) g_instance = nullptr;
-}
-
-Application* Application::Instance() {
-  return g_instance;
+  StopBeingInstance();
 }
 
 void Application::SetTitle(const std::string& title) {
@@ -138,12 +128,6 @@ void Application::ShowException(const std::string& what) {
               MB_OK | MB_ICONSTOP);
 }
 
-void Application::Adopt(std::unique_ptr<Form> form) {
-  forms_.push_back(std::move(form));
-  Form* created = forms_.back().get();
-  if (created->onCreate) Guard(created->onCreate);
-}
-
 int Application::Run() {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -153,40 +137,6 @@ int Application::Run() {
   return static_cast<int>(msg.wParam);
 }
 
-void Application::DestroyForms() {
-  const bool wasDestroying = impl_->destroying;
-  impl_->destroying = true;
-  while (!forms_.empty()) {
-    Form& form = *forms_.back();
-    form.SetVisible(false);
-    if (form.onDestroy) Guard(form.onDestroy);
-    forms_.pop_back();
-  }
-  impl_->destroying = wasDestroying;
-}
-
-void Application::SetProcessExit(ProcessExitFn exitFn) {
-  exit_ = std::move(exitFn);
-}
-
-void Application::Exit(int code) {
-  DestroyForms();
-  if (exit_) {
-    exit_(code);
-  } else {
-    std::exit(code);
-  }
-  std::abort();  // an exit function must not return
-}
-
-void Application::Guard(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const ExitRequested&) {
-    throw;
-  } catch (const std::exception& e) {
-    ShowException(e.what());
-  }
-}
+void Application::ReleaseNative() {}
 
 }  // namespace orvane::tk

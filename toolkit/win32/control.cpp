@@ -66,12 +66,6 @@ int DialogContext::LineHeight() const {
   return s.cy > 0 ? s.cy : 12;
 }
 
-void ControlWnd::Place(const RECT& r) {
-  if (hwnd())
-    SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 bool ContainerWnd::CreateNative(HWND parent, const RECT& r) {
   // A container with a frame drawn by a child of its own lets its background show under that
   // frame; the others clip their children to keep painting quiet.
@@ -135,6 +129,12 @@ void CreateNativeTree(Control& c, HWND parent) {
 
 }  // namespace win32
 
+void NativeControl::Place(const RECT& r) {
+  if (hwnd())
+    SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 using namespace win32;
 
 Control::Control(Container* parent) : impl_(std::make_unique<Impl>()) {
@@ -150,8 +150,8 @@ Control::~Control() {
   impl_->wnd.reset();  // destroys the window (a parent's destruction may have taken it already)
 }
 
-void Control::Attach(void* nativeWidget) {
-  impl_->wnd.reset(static_cast<ControlWnd*>(nativeWidget));
+void Control::Attach(NativeControl* native) {
+  impl_->wnd.reset(native);
   // A control added to a dialog that is already on screen gets its window at once.
   if (impl_->parent) {
     if (HWND parentWindow = HwndOf(*impl_->parent)) CreateNativeTree(*this, parentWindow);

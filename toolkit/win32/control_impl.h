@@ -57,10 +57,12 @@ HFONT CreateFontFor(const Font& font, bool bold, bool italic, bool underline, bo
 // A toolkit colour (0x00BBGGRR, or 0x80000000 + n for system colour n) as a COLORREF.
 COLORREF ToColorRef(std::uint32_t color);
 
+}  // namespace win32
+
 // The native side of a control.
-class ControlWnd : public Wnd {
+class NativeControl : public win32::Wnd {
  public:
-  explicit ControlWnd(Control& owner) : owner_(owner) {}
+  explicit NativeControl(Control& owner) : owner_(owner) {}
   // Creates the window inside `parent` (device rectangle `r`), with the state the toolkit object
   // holds; the caller then creates the children of a container, sets the font and shows it.
   virtual bool CreateNative(HWND parent, const RECT& r) = 0;
@@ -82,12 +84,16 @@ class ControlWnd : public Wnd {
   Control& owner_;
 };
 
+namespace win32 {
+
+using ControlWnd = tk::NativeControl;
+
 // A window of our own class that holds other controls: no frame, the dialog face colour, its
 // children part of the dialog's Tab order. `decoration` is a system control drawn beneath the
 // children (a group box's frame, the page control's tabs).
 class ContainerWnd : public ControlWnd {
  public:
-  using ControlWnd::ControlWnd;
+  using NativeControl::NativeControl;
   bool CreateNative(HWND parent, const RECT& r) override;
   void ChildrenCreated() override;
   void Place(const RECT& r) override;

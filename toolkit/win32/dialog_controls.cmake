@@ -1,12 +1,7 @@
-# The dialog half of the Win32 backend: the settings dialog's form and controls, and the
-# window-free alignment they share with the Qt backend.
+# The dialog half of the Win32 backend: the settings dialog's form and controls over the shared
+# sources of ../shared_sources.cmake.
 add_library(orvane_toolkit_dialog STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/../align_layout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../container.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../memo.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../open_picture_filter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../radio_button.cpp
+  ${ORVANE_TOOLKIT_DIALOG_SHARED_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/check_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp

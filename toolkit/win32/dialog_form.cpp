@@ -1,8 +1,8 @@
 // Win32 backend of DialogForm: a window of our own class with a caption and a sizeable border but
 // no system menu, so no title-bar button at all. It is made on the first showing, with every
 // control's window, from the state the toolkit objects hold; until then the dialog costs no
-// window. Sizes are kept as the design's whole-window sizes at 96 dpi; the window's client area
-// is (Width - kFrameWidth) x (Height - kFrameHeight) design pixels at the screen's resolution,
+// window. Sizes are kept as the design's whole-window sizes at 96 dpi (toolkit/dialog_form.cpp); the window's
+// client area is (Width - kFrameWidth) x (Height - kFrameHeight) design pixels at the screen's resolution,
 // inside whatever frame the system draws. Left and Top are the window's screen position.
 //
 // ShowModal runs its own message loop with the program's other windows disabled. The loop does
@@ -13,7 +13,6 @@
 #include "toolkit/dialog_form.h"
 
 #include <algorithm>
-#include <climits>
 #include <cwctype>
 #include <vector>
 
@@ -107,11 +106,7 @@ bool TurnPage(Container& client, int step) {
   for (Control* c : all) {
     auto* pages = dynamic_cast<PageControl*>(c);
     if (!pages || !pages->Showing() || pages->PageCount() == 0) continue;
-    int index = 0;
-    for (int i = 0; i < pages->PageCount(); ++i)
-      if (&pages->Page(i) == pages->ActivePage()) index = i;
-    const int n = pages->PageCount();
-    pages->SetActivePage(pages->Page(((index + step) % n + n) % n));
+    pages->TurnPage(step);
     return true;
   }
   return false;
@@ -160,19 +155,16 @@ struct DialogForm::Impl {
   // The dialog is owned by the application's hidden window, so that it has no taskbar button; a
   // hidden window of its own stands in where there is no application object (tests).
   Owner owner;
-  std::string caption;
-  int left = 0, top = 0, width = 0, height = 0;
-  SizeConstraints limits;
   bool visible = false;
   bool shownBefore = false;
-  bool settling = false;
+  bool placing = false;  // the sizes the window reports now are the toolkit's, not the user's
   bool done = false;
   int result = 2;
   HWND lastFocus = nullptr;
 
   HWND hwnd() const { return window.hwnd(); }
   SIZE ClientDevice() const {
-    return {context.ToDevice(width - kFrameWidth), context.ToDevice(height - kFrameHeight)};
+    return {context.ToDevice(form.ClientWidth()), context.ToDevice(form.ClientHeight())};
   }
   SIZE WindowDevice() const {
     const SIZE c = ClientDevice();
@@ -194,11 +186,11 @@ bool DialogForm::Impl::EnsureWindow() {
     ownerWindow = owner.hwnd();
   }
   // The sizes the window reports while it is being made are not the user's: the toolkit's stand.
-  settling = true;
+  placing = true;
   const SIZE size = WindowDevice();
-  const bool made = window.CreateOwnClass(kExStyle, kStyle, win32::Widen(caption).c_str(), ownerWindow, left,
-                                          top, size.cx, size.cy);
-  settling = false;
+  const bool made = window.CreateOwnClass(kExStyle, kStyle, win32::Widen(form.caption_).c_str(), ownerWindow,
+                                          form.left_, form.top_, size.cx, size.cy);
+  placing = false;
   if (!made) return false;
   PlaceWindow();  // now that the frame can be measured
   const SIZE c = ClientDevice();
@@ -211,14 +203,15 @@ bool DialogForm::Impl::EnsureWindow() {
 void DialogForm::Impl::PlaceWindow() {
   if (!hwnd()) return;
   const SIZE size = WindowDevice();
-  settling = true;
-  SetWindowPos(hwnd(), nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  settling = false;
+  placing = true;
+  SetWindowPos(hwnd(), nullptr, form.left_, form.top_, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  placing = false;
 }
 
 LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_GETMINMAXINFO: {
+      const SizeConstraints& limits = form.limits_;
       auto* mmi = reinterpret_cast<MINMAXINFO*>(lp);
       const int minW = std::max(limits.minWidth, kFrameWidth + 1),
                 minH = std::max(limits.minHeight, kFrameHeight + 1);
@@ -242,11 +235,8 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         if (visible) PostMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
         return 0;
       }
-      if (!settling) {
-        width = context.ToDesign(LOWORD(lp)) + kFrameWidth;
-        height = context.ToDesign(HIWORD(lp)) + kFrameHeight;
-        form.Settle();
-      }
+      if (!placing)
+        form.Resized(context.ToDesign(LOWORD(lp)) + kFrameWidth, context.ToDesign(HIWORD(lp)) + kFrameHeight);
       if (HWND c = win32::HwndOf(*client))
         SetWindowPos(c, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
@@ -254,8 +244,7 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       if (visible) {
         RECT r{};
         GetWindowRect(hwnd(), &r);
-        left = r.left;
-        top = r.top;
+        form.Moved(r.left, r.top);
       }
       return 0;
     case WM_CLOSE:  // the system's way of closing it (Alt+F4, the window manager)
@@ -336,71 +325,27 @@ DialogForm::~DialogForm() {
   dimpl_->owner.Destroy();
 }
 
-void DialogForm::SetCaption(const std::string& caption) {
-  dimpl_->caption = caption;
-  if (dimpl_->hwnd()) SetWindowTextW(dimpl_->hwnd(), win32::Widen(caption).c_str());
+void DialogForm::NativeCaption() {
+  if (dimpl_->hwnd()) SetWindowTextW(dimpl_->hwnd(), win32::Widen(caption_).c_str());
 }
-std::string DialogForm::Caption() const {
-  return dimpl_->caption;
-}
-
-int DialogForm::Left() const {
-  return dimpl_->left;
-}
-int DialogForm::Top() const {
-  return dimpl_->top;
-}
-int DialogForm::Width() const {
-  return dimpl_->width;
-}
-int DialogForm::Height() const {
-  return dimpl_->height;
-}
-
-void DialogForm::SetLeft(int left) {
-  dimpl_->left = left;
+void DialogForm::NativeMove() {
   dimpl_->PlaceWindow();
 }
-void DialogForm::SetTop(int top) {
-  dimpl_->top = top;
-  dimpl_->PlaceWindow();
-}
-void DialogForm::SetWidth(int width) {
-  dimpl_->width = width;
-  Settle();
-}
-void DialogForm::SetHeight(int height) {
-  dimpl_->height = height;
-  Settle();
+void DialogForm::NativeSize() {
+  Impl& d = *dimpl_;
+  if (!d.hwnd()) return;
+  RECT r{};
+  GetWindowRect(d.hwnd(), &r);
+  const SIZE size = d.WindowDevice();
+  if (r.right - r.left != size.cx || r.bottom - r.top != size.cy) {
+    d.placing = true;
+    SetWindowPos(d.hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    d.placing = false;
+  }
 }
 
 Container& DialogForm::Client() {
   return *dimpl_->client;
-}
-
-void DialogForm::Settle() {
-  Impl& d = *dimpl_;
-  const bool outer = !d.settling;
-  d.settling = true;
-  SizeConstraints c;
-  if (onConstrainedResize) onConstrainedResize(c);
-  d.limits = c;
-  const int minW = std::max(c.minWidth, kFrameWidth + 1), minH = std::max(c.minHeight, kFrameHeight + 1);
-  const int maxW = c.maxWidth > 0 ? std::max(c.maxWidth, minW) : INT_MAX;
-  const int maxH = c.maxHeight > 0 ? std::max(c.maxHeight, minH) : INT_MAX;
-  d.width = std::clamp(d.width, minW, maxW);
-  d.height = std::clamp(d.height, minH, maxH);
-  if (d.hwnd()) {
-    RECT r{};
-    GetWindowRect(d.hwnd(), &r);
-    const SIZE size = d.WindowDevice();
-    if (r.right - r.left != size.cx || r.bottom - r.top != size.cy)
-      SetWindowPos(d.hwnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  d.client->SetBounds(0, 0, d.width - kFrameWidth, d.height - kFrameHeight);
-  // Once more, now that the aligned controls have followed the new size.
-  if (onConstrainedResize) onConstrainedResize(c);
-  if (outer) d.settling = false;
 }
 
 int DialogForm::ShowModal() {
@@ -413,8 +358,8 @@ int DialogForm::ShowModal() {
   }
   if (!d.shownBefore) {
     const SIZE size = d.WindowDevice();
-    d.left = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
-    d.top = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
+    left_ = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
+    top_ = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
     d.shownBefore = true;
   }
   d.PlaceWindow();

@@ -12,7 +12,7 @@ namespace orvane::tk {
 namespace {
 class LabelWnd : public win32::ControlWnd {
  public:
-  LabelWnd(Control& owner, std::string caption) : ControlWnd(owner), caption(std::move(caption)) {}
+  LabelWnd(Control& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
   std::string caption;
 
   bool CreateNative(HWND parent, const RECT& r) override {

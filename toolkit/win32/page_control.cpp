@@ -1,5 +1,6 @@
 // Win32 backend of PageControl: a container window with the system's tab control beneath the
 // pages; the toolkit places the pages itself, so that hidden pages have their exact size too.
+// The pages and the active one live in the toolkit object (page_control.cpp).
 #include "toolkit/page_control.h"
 
 #include <windows.h>
@@ -15,7 +16,6 @@
 namespace orvane::tk {
 
 struct PageControl::Impl {
-  int active = -1;
   int tabHeight = 0;  // design pixels; measured from the tab control once it exists
 
   static void Select(PageControl& pages, int index) { pages.ShowOnly(index); }
@@ -106,36 +106,15 @@ Bounds PageControl::ClientBounds() const {
   return {4, tab + 3, std::max(0, Width() - 8), std::max(0, Height() - tab - 7)};
 }
 
-void PageControl::AddPage(TabSheet* page) {
-  pages_.push_back(page);
-  if (PagesWnd* w = Native(*this)) w->InsertTab(PageCount() - 1);
-  ShowOnly(pimpl_->active < 0 ? 0 : pimpl_->active);
-  Realign();
+void PageControl::NativeTabAdded(int index) {
+  if (PagesWnd* w = Native(*this)) w->InsertTab(index);
 }
 
-void PageControl::RemovePage(TabSheet* page) {
-  const auto it = std::find(pages_.begin(), pages_.end(), page);
-  if (it == pages_.end()) return;
-  const int index = static_cast<int>(it - pages_.begin());
-  pages_.erase(it);
+void PageControl::NativeTabRemoved(int index) {
   if (PagesWnd* w = Native(*this); w && w->Tabs()) TabCtrl_DeleteItem(w->Tabs(), index);
-  if (pimpl_->active >= PageCount()) pimpl_->active = PageCount() - 1;
 }
 
-TabSheet* PageControl::ActivePage() const {
-  const int i = pimpl_->active;
-  return i >= 0 && i < PageCount() ? pages_[static_cast<std::size_t>(i)] : nullptr;
-}
-
-void PageControl::SetActivePage(TabSheet& page) {
-  const auto it = std::find(pages_.begin(), pages_.end(), &page);
-  if (it == pages_.end()) return;
-  ShowOnly(static_cast<int>(it - pages_.begin()));
-}
-
-void PageControl::ShowOnly(int index) {
-  if (index < 0 || index >= PageCount()) return;
-  pimpl_->active = index;
+void PageControl::NativeShowOnly(int index) {
   PagesWnd* w = Native(*this);
   HWND tabs = w ? w->Tabs() : nullptr;
   if (tabs && TabCtrl_GetCurSel(tabs) != index) TabCtrl_SetCurSel(tabs, index);

@@ -12,9 +12,7 @@ namespace orvane::tk {
 namespace {
 class RadioWnd : public win32::ButtonWnd {
  public:
-  RadioWnd(RadioButton& owner, const std::string& caption)
-      : ButtonWnd(owner, caption, BS_RADIOBUTTON), button_(owner) {}
-  bool checked = false;
+  explicit RadioWnd(RadioButton& owner) : ButtonWnd(owner, owner.Caption(), BS_RADIOBUTTON), button_(owner) {}
 
   bool CreateNative(HWND parent, const RECT& r) override {
     if (!ButtonWnd::CreateNative(parent, r)) return false;
@@ -51,10 +49,6 @@ class RadioWnd : public win32::ButtonWnd {
   RadioButton& button_;
 };
 
-RadioWnd& Native(const RadioButton& b) {
-  return *static_cast<RadioWnd*>(win32::WndOf(b));
-}
-
 std::vector<RadioButton*> GroupOf(const RadioButton& b) {
   std::vector<RadioButton*> group;
   if (Container* parent = b.Parent())
@@ -65,7 +59,7 @@ std::vector<RadioButton*> GroupOf(const RadioButton& b) {
 
 void RadioWnd::Update() {
   if (!hwnd()) return;
-  SendMessageW(hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(hwnd(), BM_SETCHECK, button_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   // The Tab key reaches a group at its selected button, or at its first while none is selected.
   const std::vector<RadioButton*> group = GroupOf(button_);
   RadioButton* stop = group.empty() ? nullptr : group.front();
@@ -81,27 +75,17 @@ void RadioWnd::Update() {
 }
 }  // namespace
 
-RadioButton::RadioButton(Container& parent, const std::string& caption) : Control(&parent) {
-  auto* w = new RadioWnd(*this, caption);
+RadioButton::RadioButton(Container& parent, const std::string& caption)
+    : Control(&parent), caption_(caption) {
+  auto* w = new RadioWnd(*this);
   Attach(w);
   SetBounds(0, 0, w->PreferredWidth(), 17);
 }
 
 RadioButton::~RadioButton() = default;
 
-std::string RadioButton::Caption() const {
-  return Native(*this).caption;
-}
-bool RadioButton::Checked() const {
-  return Native(*this).checked;
-}
-
-void RadioButton::SetChecked(bool checked) {
-  RadioWnd& w = Native(*this);
-  if (w.checked == checked) return;
-  w.checked = checked;
-  w.Update();
-  if (checked) Selected();
+void ShowChecked(const RadioButton& c) {
+  if (auto* w = static_cast<RadioWnd*>(win32::WndOf(c))) w->Update();
 }
 
 }  // namespace orvane::tk

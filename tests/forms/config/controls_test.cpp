@@ -3,6 +3,9 @@
 // What the user does happens in a dialog that is up; what code does holds before that too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/text_encoding.h"
 #include "forms/config/dialog_test_support.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -11,8 +14,10 @@
 #include "toolkit/group_box.h"
 #include "toolkit/memo.h"
 #include "toolkit/open_picture_dialog.h"
+#include "toolkit/page_control.h"
 #include "toolkit/panel.h"
 #include "toolkit/radio_button.h"
+#include "toolkit/tab_sheet.h"
 
 namespace orvane::tk {
 namespace {
@@ -118,6 +123,89 @@ TEST_F(ControlsTest, ComboBoxIndexOutOfRangeMeansNoSelection) {
   EXPECT_EQ(box.Text(), "0");
 }
 
+// A list opens on one row at least: a count of zero or less asks for one, before the dialog is
+// up and while it is.
+TEST_F(ControlsTest, ComboBoxDropDownCountIsAtLeastOne) {
+  ComboBox box(panel);
+  box.SetItems({"a", "b"});
+  box.SetBounds(0, 0, 80, 21);
+  auto check = [&] {
+    const std::pair<int, int> cases[] = {{5, 5}, {0, 1}, {3, 3}, {-4, 1}};
+    for (auto [set, shown] : cases) {
+      box.SetDropDownCount(set);
+      EXPECT_EQ(box.DropDownCount(), shown) << "set " << set;
+    }
+  };
+  check();
+  ShowModalAnd(form, check);
+}
+
+// Removing a page keeps the active page active; removing the active page activates the one that
+// takes its place, or the one on its left when it was the last. The page that becomes active is
+// the one shown. Before the dialog is up and while its tabs exist.
+TEST_F(ControlsTest, RemovingPagesKeepsAnActivePage) {
+  const struct {
+    int active, removed;
+    const char* after;  // the caption of the active page afterwards
+  } cases[] = {{2, 0, "c"}, {1, 1, "c"}, {3, 3, "c"}, {1, 3, "b"}, {0, 0, "b"}};
+  for (const bool up : {false, true}) {
+    for (const auto& c : cases) {
+      PageControl pages(panel);
+      pages.SetBounds(0, 0, 300, 200);
+      std::vector<std::unique_ptr<TabSheet>> sheets;
+      for (const char* caption : {"a", "b", "c", "d"})
+        sheets.push_back(std::make_unique<TabSheet>(pages, caption));
+      pages.SetActivePage(*sheets[static_cast<std::size_t>(c.active)]);
+      auto remove = [&] {
+        sheets[static_cast<std::size_t>(c.removed)].reset();
+        ASSERT_NE(pages.ActivePage(), nullptr);
+        EXPECT_EQ(pages.ActivePage()->Caption(), c.after)
+            << (up ? "up" : "not up") << ", active " << c.active << ", removed " << c.removed;
+        EXPECT_TRUE(pages.ActivePage()->Showing());
+        for (const auto& s : sheets) {
+          if (s && s.get() != pages.ActivePage()) {
+            EXPECT_FALSE(s->Showing()) << s->Caption();
+          }
+        }
+      };
+      if (up)
+        ShowModalAnd(form, remove);
+      else
+        remove();
+    }
+  }
+  PageControl pages(panel);
+  { TabSheet only(pages, "only"); }
+  EXPECT_EQ(pages.ActivePage(), nullptr);
+}
+
+// A size the resize handler sets on the form is settled by the settling under way, within the
+// limits, the client area with it; the handler never runs inside itself. Before the dialog is
+// up and while it is.
+TEST_F(ControlsTest, SizeSetByTheResizeHandlerIsSettledWithoutReentry) {
+  int depth = 0, deepest = 0;
+  form.onConstrainedResize = [&](SizeConstraints& c) {
+    deepest = std::max(deepest, ++depth);
+    c.minWidth = 200;
+    c.maxHeight = 320;
+    if (form.Width() % 10 != 0) form.SetWidth(form.Width() / 10 * 10 + 10);  // widths snap to tens
+    --depth;
+  };
+  auto check = [&](int width, int height, int settledWidth, int settledHeight) {
+    form.SetWidth(width);
+    form.SetHeight(height);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(form.Width(), settledWidth) << width;
+    EXPECT_EQ(form.Height(), settledHeight) << height;
+    EXPECT_EQ(form.Client().Width(), settledWidth - DialogForm::kFrameWidth);
+    EXPECT_EQ(form.Client().Height(), settledHeight - DialogForm::kFrameHeight);
+  };
+  check(403, 300, 410, 300);
+  check(150, 400, 200, 320);
+  ShowModalAnd(form, [&] { check(433, 310, 440, 310); });
+  form.onConstrainedResize = nullptr;
+}
+
 // The key filter sees every typed character, control keys included; a dropped key changes
 // nothing, and Backspace goes on working.
 TEST_F(ControlsTest, EditKeyFilterDropsKeys) {
@@ -174,6 +262,31 @@ TEST_F(ControlsTest, EditLimitCountsBytes) {
   // Setting the text from code is not limited, as on Windows.
   edit.SetText("123456789");
   EXPECT_EQ(edit.Text(), "123456789");
+}
+
+// The limit has one meaning on every platform: the bytes the settings file takes for the text
+// (ToNativeNarrow). A limit of exactly that takes the text whole, typed or pasted, and not a
+// byte more; a character the file's encoding lacks counts as what the file gets for it.
+TEST_F(ControlsTest, EditLimitCountsTheBytesTheFileTakes) {
+  Edit edit(panel);
+  edit.SetBounds(0, 0, 200, 21);
+  const std::pair<std::u32string, std::string> texts[] = {
+      {U"abc", "abc"}, {U"あいa", "あいa"}, {U"aé€", "aé€"}, {U"a😀b", "a😀b"}};
+  auto check = [&] {
+    for (const auto& [chars, utf8] : texts) {
+      edit.SetMaxLength(ToNativeNarrow(utf8).size());
+      edit.SetText("");
+      for (char32_t c : chars) EXPECT_TRUE(edit.TypeChar(c)) << utf8;
+      EXPECT_FALSE(edit.TypeChar(U'z')) << utf8;
+      EXPECT_EQ(edit.Text(), utf8);
+      edit.SetText("");
+      edit.Paste(utf8 + "z");
+      EXPECT_EQ(edit.Text(), utf8);
+      edit.SetMaxLength(0);
+    }
+  };
+  check();
+  ShowModalAnd(form, check);
 }
 
 // Lines as the settings file stores them: a last empty line does not count.

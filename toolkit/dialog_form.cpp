@@ -1,0 +1,85 @@
+// Dialog forms on every backend: caption, position and size as the design has them, and how a
+// size is settled within the limits the form gives; the backend brings its window in step
+// (NativeCaption, NativeMove, NativeSize) and reports what the user did to it (Resized, Moved).
+#include "toolkit/dialog_form.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace orvane::tk {
+
+std::string DialogForm::Caption() const {
+  return caption_;
+}
+void DialogForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  NativeCaption();
+}
+
+int DialogForm::Left() const {
+  return left_;
+}
+int DialogForm::Top() const {
+  return top_;
+}
+int DialogForm::Width() const {
+  return width_;
+}
+int DialogForm::Height() const {
+  return height_;
+}
+
+void DialogForm::SetLeft(int left) {
+  left_ = left;
+  NativeMove();
+}
+void DialogForm::SetTop(int top) {
+  top_ = top;
+  NativeMove();
+}
+void DialogForm::SetWidth(int width) {
+  width_ = width;
+  Settle();
+}
+void DialogForm::SetHeight(int height) {
+  height_ = height;
+  Settle();
+}
+
+void DialogForm::Resized(int width, int height) {
+  if (settling_) return;
+  width_ = width;
+  height_ = height;
+  Settle();
+}
+void DialogForm::Moved(int left, int top) {
+  left_ = left;
+  top_ = top;
+}
+
+void DialogForm::Settle() {
+  // A size set from inside (the handler, or the window echoing the size it was given) is taken
+  // up by the loop below: the handler never runs inside itself.
+  if (settling_) return;
+  settling_ = true;
+  // A handler that keeps moving the size gets a few rounds, not an endless loop.
+  for (int round = 0; round < 4; ++round) {
+    SizeConstraints c;
+    if (onConstrainedResize) onConstrainedResize(c);
+    const int minW = std::max(c.minWidth, kFrameWidth + 1), minH = std::max(c.minHeight, kFrameHeight + 1);
+    const int maxW = c.maxWidth > 0 ? std::max(c.maxWidth, minW) : INT_MAX;
+    const int maxH = c.maxHeight > 0 ? std::max(c.maxHeight, minH) : INT_MAX;
+    limits_ = {minW, minH, maxW == INT_MAX ? 0 : maxW, maxH == INT_MAX ? 0 : maxH};
+    width_ = std::clamp(width_, minW, maxW);
+    height_ = std::clamp(height_, minH, maxH);
+    const int settledW = width_, settledH = height_;
+    NativeSize();
+    Client().SetBounds(0, 0, ClientWidth(), ClientHeight());
+    // Once more, now that the aligned controls have followed the new size.
+    if (onConstrainedResize) onConstrainedResize(c);
+    if (width_ == settledW && height_ == settledH) break;
+  }
+  settling_ = false;
+}
+
+}  // namespace orvane::tk
