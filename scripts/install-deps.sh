@@ -22,6 +22,8 @@ packages=(
   # StatusNotifierItem trays: a Wayland session (sway with waybar's tray, XWayland) of its own, its
   # session bus, and gdbus to talk to the host and the item
   sway xwayland waybar grim dbus-daemon libglib2.0-bin
+  # a Wayland compositor without layer shell, where the chime is a see-through X window
+  weston
   # dates in error.txt follow the user's locale; the tests check a Japanese one
   locales
   # the Windows program: cross-compilers, the source of libjpeg-turbo built for it, Wine to test

@@ -28,7 +28,7 @@ fail() {
 
 if [ "${SNI_INNER:-}" = "" ]; then
   # --- as root, outside: check the tools, make the folder, enter the namespace.
-  for tool in sway waybar Xwayland dbus-daemon dbus-monitor gdbus swaymsg grim unshare setpriv xdotool; do
+  for tool in sway waybar weston weston-screenshooter trayer Xwayland dbus-daemon dbus-monitor gdbus swaymsg grim unshare setpriv xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL [sway.$scenario]: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
   done
   [ "$(id -u)" -eq 0 ] || { echo "FAIL [sway.$scenario]: needs root, for a private namespace to run sway in as nobody" >&2; exit 1; }
@@ -61,7 +61,7 @@ if [ "${SNI_INNER:-}" = "" ]; then
   status=$?
   cp "$work"/out/*.png "$artifacts/" 2>/dev/null
   if [ $status -ne 0 ]; then
-    for f in app/error.txt app.log dbus.log sway.log waybar.log; do
+    for f in app/error.txt app.log dbus.log sway.log weston.log waybar.log; do
       [ -s "$work/$f" ] && { echo "--- $f"; tail -n 40 "$work/$f"; } >&2
     done
   fi
@@ -102,19 +102,40 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 wait_for 10 "session bus" gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
   --method org.freedesktop.DBus.GetId
 
-# sway, headless, with XWayland started at once; it tells its environment through a file.
-cat >"$work/sway.conf" <<CONF
+if [[ $scenario == weston-* ]]; then
+  # weston, headless, drawing with pixman (its default renderer draws nothing), with XWayland; its
+  # panel, start-up fade and idle dimming off, and the background of the sway session. --debug lets weston-screenshooter work.
+  cat >"$work/weston.ini" <<CONF
+[core]
+idle-time=0
+[shell]
+background-color=0xff336699
+panel-position=none
+startup-animation=none
+CONF
+  weston --backend=headless-backend.so --use-pixman --xwayland --width=1280 --height=800 \
+    --config="$work/weston.ini" --socket=wayland-orvane --debug >"$work/weston.log" 2>&1 &
+  PIDS+=($!)
+  export WAYLAND_DISPLAY=wayland-orvane
+  wait_for 15 "weston" test -S "$XDG_RUNTIME_DIR/wayland-orvane"
+  wait_for 15 "weston's XWayland" grep -q 'listening on display' "$work/weston.log"
+  export DISPLAY=$(grep -o 'listening on display :[0-9]*' "$work/weston.log" | head -1 | grep -o ':[0-9]*')
+  wait_for 10 "XWayland" xdotool getdisplaygeometry
+else
+  # sway, headless, with XWayland started at once; it tells its environment through a file.
+  cat >"$work/sway.conf" <<CONF
 output HEADLESS-1 resolution 1280x800 bg #336699 solid_color
 xwayland force
 seat * hide_cursor 300
 for_window [title="^focusme$"] floating enable, resize set 300 100, move position 50 50
 exec env > $work/sway.env
 CONF
-WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-PIDS+=($!)
-wait_for 15 "sway's environment" grep -q '^DISPLAY=' "$work/sway.env"
-for v in DISPLAY WAYLAND_DISPLAY SWAYSOCK; do export "$(grep "^$v=" "$work/sway.env")"; done
-wait_for 10 "XWayland" xdotool getdisplaygeometry
+  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+  PIDS+=($!)
+  wait_for 15 "sway's environment" grep -q '^DISPLAY=' "$work/sway.env"
+  for v in DISPLAY WAYLAND_DISPLAY SWAYSOCK; do export "$(grep "^$v=" "$work/sway.env")"; done
+  wait_for 10 "XWayland" xdotool getdisplaygeometry
+fi
 
 cat >"$work/bar.json" <<'BAR'
 {"position": "bottom", "height": 30, "modules-right": ["tray"], "tray": {"spacing": 4}}
@@ -184,13 +205,22 @@ x_window_titled() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # Screenshots and their pixels ("#RRGGBB").
 background="#336699"
-shot() { grim "$1" || fail "screenshot"; }
+shot() {
+  if [ -n "${SWAYSOCK:-}" ]; then
+    grim "$1" || fail "screenshot"
+  else
+    mkdir -p "$work/shots"
+    rm -f "$work"/shots/*.png
+    (cd "$work/shots" && timeout 10 weston-screenshooter >/dev/null 2>&1) || fail "screenshot"
+    mv "$work"/shots/wayland-screenshot-*.png "$1" || fail "no screenshot"
+  fi
+}
 pixel() {  # pixel PNG X Y
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print substr($3, 1, 7)}'
 }
 # True when the desktop shows something else than its background at X Y now.
 chime_at() {  # chime_at X Y
-  grim "$work/poll.png" 2>/dev/null && [ "$(pixel "$work/poll.png" "$1" "$2")" != "$background" ]
+  (shot "$work/poll.png") 2>/dev/null && [ "$(pixel "$work/poll.png" "$1" "$2")" != "$background" ]
 }
 no_chime_at() { ! chime_at "$@"; }
 # The node that has the keyboard focus of the seat.
@@ -369,6 +399,28 @@ case $scenario in
     chime_at 1180 710 || fail "a click outside the shape put the chime away"
     "$work/wl-click" 1180 710 left || fail "click"
     wait_for 3 "chime put away" no_chime_at 1180 710
+    ;;
+  weston-shape)
+    # weston has no layer shell: the chime is an X window on its XWayland (which publishes no work
+    # area), inside the output, and transparent outside its shape, not black. trayer, an X client
+    # too, stands in for the tray host.
+    trayer --edge top --align right --widthtype pixel --width 100 --height 24 >/dev/null 2>&1 &
+    PIDS+=($!)
+    wait_for 10 "tray host" sh -c "xdotool search --classname trayer"
+    # weston draws the background colour a shade off what it was given.
+    shot "$work/empty.png"
+    background=$(pixel "$work/empty.png" 640 400)
+    ini $(chime_in 4) IS_REGION=1 "IMAGE_PATH=$work/app/image/shape.bmp"
+    start_app
+    # 200 x 120 in the corner of the output: x 1080..1279, y 680..799; the disc's centre (1180, 740).
+    wait_for 20 "the chime on screen" chime_at 1180 740
+    sleep 0.3
+    shot "$out/weston-shape.png"
+    [ "$(pixel "$out/weston-shape.png" 1180 740)" = "#2060C0" ] || fail "disc: $(pixel "$out/weston-shape.png" 1180 740)"
+    [ "$(pixel "$out/weston-shape.png" 1110 745)" = "#F0F0F0" ] || fail "square: $(pixel "$out/weston-shape.png" 1110 745)"
+    for p in "1083 683" "1276 796" "1276 683"; do
+      [ "$(pixel "$out/weston-shape.png" $p)" = "$background" ] || fail "not transparent outside the shape at $p: $(pixel "$out/weston-shape.png" $p)"
+    done
     ;;
   *) fail "no such scenario" ;;
 esac

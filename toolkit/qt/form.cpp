@@ -88,6 +88,19 @@ bool ApplyShape(xcb_window_t window, const gfx::Region& region) {
   return ok;
 }
 
+// True when a compositing manager runs on the X screen: it owns _NET_WM_CM_S0.
+bool Composited() {
+  xcb_connection_t* c = x11::Connection();
+  if (!c) return false;
+  const xcb_atom_t selection = x11::Atom("_NET_WM_CM_S0");
+  if (selection == XCB_NONE) return false;
+  xcb_get_selection_owner_reply_t* reply =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+  const bool owned = reply && reply->owner != XCB_NONE;
+  std::free(reply);
+  return owned;
+}
+
 // The compositor's layer shell, where the program runs on XWayland under a compositor that has one.
 qt::LayerSurface* LayerShell() {
   if (!x11::Connection()) return nullptr;
@@ -214,6 +227,8 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
 FormWidget& Form::Impl::Widget() {
   if (!widget) {
     widget = std::make_unique<FormWidget>();
+    widget->shape = &region;
+    if (Composited()) widget->setAttribute(Qt::WA_TranslucentBackground);
     widget->setWindowTitle(caption);
     widget->move(left, top);
     widget->resize(std::max(1, width), std::max(1, height));

@@ -15,6 +15,12 @@ class FormWidget : public QWidget {
  public:
   FormWidget();
 
+  // Under a compositing manager (mutter, and the X window managers of Wayland compositors such as
+  // weston) the window has an alpha channel and what lies outside its shape is drawn transparent:
+  // such a compositor draws a window by its pixels, not by its X shape.
+  bool Translucent() const { return testAttribute(Qt::WA_TranslucentBackground); }
+  const gfx::Region* shape = nullptr;  // the form's shape; empty when it is not cut
+
  protected:
   // Every child is aligned to the whole client area.
   void resizeEvent(QResizeEvent* event) override;

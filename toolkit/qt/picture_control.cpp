@@ -25,6 +25,17 @@ class PictureWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    const auto* form = dynamic_cast<const FormWidget*>(parentWidget());
+    if (form && form->Translucent() && form->shape && !form->shape->empty()) {
+      // The shape's spans only: outside them the window stays transparent.
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      for (const gfx::Rect& r : *form->shape) {
+        const QRect span(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        painter.fillRect(span, Qt::black);
+        if (!image.isNull()) painter.drawImage(span, image, span);
+      }
+      return;
+    }
     painter.fillRect(rect(), Qt::black);
     if (!image.isNull()) painter.drawImage(0, 0, image);
   }
