@@ -235,9 +235,10 @@ start_app() {
 ini() { { echo '[OPTION]'; printf '%s\n' "$@"; } >"$work/app/orvane.ini"; }
 # One chime SECONDS from now and the next an hour later: every hour from a base time of day
 # (stored as hour + 1, minute + 1, second), so that a chime put away stays away.
-chime_in() {  # chime_in SECONDS
-  local t
-  t=$(date -d "+$1 seconds" '+%-H %-M %-S')
+chime_in() {  # chime_in SECONDS, or chime_in @EPOCH_SECONDS
+  local t when=$1
+  [[ $when == @* ]] || when="@$(($(date +%s) + when))"
+  t=$(date -d "$when" '+%-H %-M %-S')
   set -- $t
   echo IS_00MINUTES=0 DISPLAYTIME=0 IS_BASETIME_OK=0 "BASETIME_HOUR=$(($1 + 1))" "BASETIME_MINUTE=$(($2 + 1))" "BASETIME_SECOND=$3"
 }
@@ -358,9 +359,11 @@ case $scenario in
     bar=$(pixel "$work/before.png" 1100 790)
     [ "$bar" != "$background" ] || fail "no bar at the bottom"
     focus=$(seat_focus)
-    ini $(chime_in 4) IS_ICONANIM=1
+    due=$(($(date +%s) + 4))
+    ini $(chime_in "@$due") IS_ICONANIM=1
     start_app
     wait_for 15 "the chime on screen" chime_at 1270 760
+    echo "due -> first screenshot showing the chime: $(($(now_ms) - due * 1000)) ms (a screenshot takes about 100 ms)"
     sleep 0.3
     shot "$out/sway-chime.png"
     # 320 x 200 in the corner above the 30-pixel bar: x 960..1279, y 570..769.
