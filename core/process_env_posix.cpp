@@ -1,6 +1,8 @@
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 #include "core/process_env.h"
@@ -29,10 +31,25 @@ std::string RealCurrentDirectory() {
   }
 }
 
+std::string RealEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value != nullptr && *value != '\0') return value;
+  // A session without HOME: the home folder of the user's account.
+  if (std::string(name) == "HOME") {
+    const passwd* account = ::getpwuid(::getuid());
+    if (account != nullptr && account->pw_dir != nullptr) return account->pw_dir;
+  }
+  return {};
+}
+
+bool RealCanWriteTo(const std::string& dir) {
+  return ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace
 
 ProcessEnv RealProcessEnv() {
-  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}};
+  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}, RealEnvironment, RealCanWriteTo};
 }
 
 }  // namespace orvane

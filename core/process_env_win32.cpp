@@ -37,7 +37,12 @@ std::string RealCurrentDirectory() {
 }  // namespace
 
 ProcessEnv RealProcessEnv() {
-  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}};
+  // The program's files always live beside it on Windows (see InstalledMode).
+  return ProcessEnv{RealExecutablePath,
+                    RealCurrentDirectory,
+                    {},
+                    [](const char*) { return std::string(); },
+                    [](const std::string&) { return true; }};
 }
 
 }  // namespace orvane
