@@ -14,9 +14,10 @@ struct ProcessEnv {
   // Where the settings file is; empty means beside the executable (the usual case). Tools that
   // read another file set it.
   std::function<std::string()> settingsPath;
-  // An environment variable's value; empty when it is unset.
+  // An environment variable's value; empty when it is unset (not used on Windows).
   std::function<std::string(const char* name)> environment;
-  // Whether the user may create files in the folder `dir` (a path with its trailing separator).
+  // Whether the user may create files in the folder `dir` (a path with its trailing separator; not
+  // used on Windows).
   std::function<bool(const std::string& dir)> canWriteTo;
 };
 
@@ -32,6 +33,9 @@ std::string ExecutableDir();
 // The settings file: the executable's path with its extension replaced by ".ini" (appended when
 // it has none); when installed, a file of that name in FilesDir().
 std::string SettingsFilePath();
+
+// The settings file beside the executable, wherever the program runs.
+std::string PortableSettingsPath();
 
 // Whether the program runs installed (never on Windows): from a folder the user cannot write, or
 // from the bin/ folder of a package (share/orvane/ beside it) with no settings file beside it, as
