@@ -6,13 +6,13 @@
 # user's configuration folder, nothing written beside the program. Needs root (to become nobody).
 #   package_test.sh DEB ARTIFACT_DIR
 set -uo pipefail
-deb=$(realpath "$1") artifacts=$2
+mkdir -p "$2"
+deb=$(realpath "$1") artifacts=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/desktop-lib.sh"
 
 work=$(mktemp -d "/tmp/orvane-package.XXXXXX")
 chmod 755 "$work"
-mkdir -p "$artifacts"
 APP_PID=
 cleanup() {
   vd_stop
