@@ -11,13 +11,15 @@ constexpr std::uint32_t kBuildFileVersion = (static_cast<std::uint32_t>(ORVANE_V
                                             static_cast<std::uint32_t>(ORVANE_VERSION_MINOR);
 
 struct TAppInfo {
-  std::string BaseDir;  // the current directory at start-up, UTF-8, no trailing separator but for "/"
+  // Where the default pictures are looked for: the current directory at start-up (installed: the
+  // package's data folder), UTF-8, no trailing separator but for "/"
+  std::string BaseDir;
   std::uint32_t FileVersion = 0;
   std::int32_t LastVersion = 0;
 };
 
-// Fills the record: base directory from the process's current directory, the build's version,
-// LastVersion 0.
+// Fills the record: base directory from the process's current directory (installed: the
+// package's data folder, see InstalledMode), the build's version, LastVersion 0.
 void LoadAppInfo(TAppInfo& info);
 
 inline std::string GetBaseDir(const TAppInfo& info) {

@@ -72,7 +72,7 @@ void AppendErrorLog(const std::string& file, const std::string& text) {
       bytes += c;
     }
   }
-  AppendToFile(ExecutableDir() + file, bytes);
+  AppendToFile(FilesDir() + file, bytes);
 }
 
 void LogErrorText(const std::string& text) {

@@ -1,4 +1,4 @@
-// Coded message boxes and the error log beside the executable.
+// Coded message boxes and the error log beside the settings file (FilesDir()).
 #pragma once
 
 #include <ctime>

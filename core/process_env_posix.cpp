@@ -1,6 +1,10 @@
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "core/process_env.h"
@@ -29,10 +33,62 @@ std::string RealCurrentDirectory() {
   }
 }
 
+std::string RealEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value != nullptr && *value != '\0') return value;
+  // A session without HOME: the home folder of the user's account.
+  if (std::string(name) == "HOME") {
+    const passwd* account = ::getpwuid(::getuid());
+    if (account != nullptr && account->pw_dir != nullptr) return account->pw_dir;
+  }
+  return {};
+}
+
+bool RealCanWriteTo(const std::string& dir) {
+  return ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 }  // namespace
 
 ProcessEnv RealProcessEnv() {
-  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}};
+  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}, RealEnvironment, RealCanWriteTo};
+}
+
+bool InstalledMode() {
+  const std::string dir = ExecutableDir();
+  if (dir.empty()) return false;
+  if (!processEnv().canWriteTo(dir)) return true;
+  return IsFolder(dir + "../share/orvane") && !Exists(PortableSettingsPath());
+}
+
+std::string FilesDir() {
+  if (!InstalledMode()) return ExecutableDir();
+  std::string config = processEnv().environment("XDG_CONFIG_HOME");
+  if (config.empty() || config[0] != '/') config = processEnv().environment("HOME") + "/.config";
+  return config + "/orvane/";
+}
+
+std::string InstalledDataDir() {
+  std::string dir = std::filesystem::path(ExecutableDir() + "../share/orvane").lexically_normal().string();
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+bool PrepareFilesDir() {
+  if (!InstalledMode()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(FilesDir(), ec);
+  return IsFolder(FilesDir());
 }
 
 }  // namespace orvane

@@ -37,7 +37,22 @@ std::string RealCurrentDirectory() {
 }  // namespace
 
 ProcessEnv RealProcessEnv() {
-  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}};
+  return ProcessEnv{RealExecutablePath, RealCurrentDirectory, {}, {}, {}};
+}
+
+// The program's files always live beside it on Windows: the zip is unpacked into a folder the user
+// can write.
+bool InstalledMode() {
+  return false;
+}
+std::string FilesDir() {
+  return ExecutableDir();
+}
+std::string InstalledDataDir() {
+  return {};
+}
+bool PrepareFilesDir() {
+  return true;
 }
 
 }  // namespace orvane

@@ -29,6 +29,9 @@ packages=(
   # the Windows program: cross-compilers, the source of libjpeg-turbo built for it, Wine to test
   # it, zip to pack it
   mingw-w64 dpkg-dev wine wine64 zip
+  # the Debian package (scripts/package.sh): debhelper builds it, zlib for the icon's PNG files; the
+  # checks of the package, its desktop entry and its AppStream metadata
+  debhelper zlib1g-dev lintian desktop-file-utils appstream
 )
 
 missing=()

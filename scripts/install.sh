@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs Orvane for the current user: the program folder (the executable and its pictures; the
 # settings file and error.txt are kept there too, so it must stay writable), a launcher on PATH,
-# and with --autostart an entry that starts it at login.
+# the program's icon in the user's icon theme, and with --autostart an entry that starts it at
+# login and names that icon. (For every user of a machine, install the Debian package instead:
+# scripts/package.sh.)
 #   scripts/install.sh [--autostart] [BIN_DIR]      (BIN_DIR: build/default/bin)
 #   scripts/install.sh --uninstall                  (keeps the settings file and error.txt)
 set -euo pipefail
@@ -18,11 +20,13 @@ for arg in "$@"; do
 done
 
 data=${XDG_DATA_HOME:-$HOME/.local/share}/orvane
+icons=${XDG_DATA_HOME:-$HOME/.local/share}/icons/hicolor
+icon=org.orvane.Orvane
 launcher=$HOME/.local/bin/orvane
 entry=${XDG_CONFIG_HOME:-$HOME/.config}/autostart/orvane.desktop
 
 if [ $uninstall = 1 ]; then
-  rm -f "$launcher" "$entry" "$data/orvane"
+  rm -f "$launcher" "$entry" "$data/orvane" "$icons"/*/apps/$icon.png
   rm -rf "$data/image"
   echo "Removed Orvane; its settings stay in $data."
   exit 0
@@ -36,6 +40,11 @@ cp -r "$bin/image" "$data/image"
 # The default picture is looked for under the current directory: start in the program folder.
 printf '#!/bin/sh\ncd "%s" && exec ./orvane "$@"\n' "$data" >"$launcher"
 chmod 755 "$launcher"
+# The icon the build drew (build/default/data/icons beside build/default/bin).
+if [ -d "$bin/../data/icons" ]; then
+  mkdir -p "$icons"
+  cp -r "$bin/../data/icons/." "$icons/"
+fi
 echo "Installed Orvane in $data; start it with: $launcher"
 
 if [ $autostart = 1 ]; then
@@ -46,7 +55,7 @@ Type=Application
 Name=Orvane
 Comment=Time-signal clock in the notification area
 Exec=$launcher
-Icon=$data/image/p-goods1.jpg
+Icon=$icon
 X-GNOME-Autostart-enabled=true
 DESKTOP
   echo "Orvane starts at login: $entry"

@@ -1,8 +1,11 @@
-// Draws the program's own artwork: the default chime picture (image/p-goods1.jpg) and a sample shaped
-// bitmap (image/sample-shape.bmp) whose magenta surround is cut away when the picture shapes the window.
-// Everything is drawn from simple shapes, sampled 4 x 4 times per pixel for smooth edges.
+// Draws the program's own artwork: the default chime picture (image/p-goods1.jpg), a sample shaped
+// bitmap (image/sample-shape.bmp) whose magenta surround is cut away when the picture shapes the window,
+// and the program's icon for the desktop's menus. Everything is drawn from simple shapes, sampled
+// several times per pixel for smooth edges.
 //
-//   make_artwork [FOLDER]    writes both files into FOLDER (default: image)
+//   make_artwork [FOLDER]            writes both pictures into FOLDER (default: image)
+//   make_artwork --icons FOLDER NAME writes the icon, the alarm clock on a transparent ground, as
+//                                    FOLDER/SIZExSIZE/apps/NAME.png for the sizes of the hicolor theme
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "gfx/bmp_reader.h"
 #include "gfx/jpeg_reader.h"
@@ -249,9 +253,104 @@ bool WriteBmp(const std::string& path, int width, int height, const std::vector<
   return static_cast<bool>(out.flush());
 }
 
+// ---- The icon: the alarm clock of the shaped sample, on a transparent ground.
+
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Non-premultiplied RGBA rows from the top. The clock's 240 x 240 square fills the icon with a
+// small margin; each pixel's alpha is the share of its samples that fall on the clock.
+std::vector<std::uint8_t> RenderIcon(int size) {
+  const int sub = size <= 32 ? 8 : 4;  // small icons: more samples, so thin parts keep some weight
+  const float scale = 248.0f / size;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      Colour sum;
+      int covered = 0;
+      for (int sy = 0; sy < sub; ++sy) {
+        for (int sx = 0; sx < sub; ++sx) {
+          Colour c;
+          if (ClockColour((x + (sx + 0.5f) / sub) * scale - 4, (y + (sy + 0.5f) / sub) * scale - 4, c)) {
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+            ++covered;
+          }
+        }
+      }
+      std::uint8_t* p = &out[(static_cast<std::size_t>(y) * size + x) * 4];
+      if (covered == 0) continue;  // fully transparent
+      p[0] = static_cast<std::uint8_t>(std::lround(std::clamp(sum.r / covered, 0.0f, 255.0f)));
+      p[1] = static_cast<std::uint8_t>(std::lround(std::clamp(sum.g / covered, 0.0f, 255.0f)));
+      p[2] = static_cast<std::uint8_t>(std::lround(std::clamp(sum.b / covered, 0.0f, 255.0f)));
+      p[3] = static_cast<std::uint8_t>(std::lround(255.0f * covered / (sub * sub)));
+    }
+  }
+  return out;
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& b, std::uint32_t value) {
+  for (int i = 3; i >= 0; --i) b.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PngChunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
+  PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = png.size();
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), data.begin(), data.end());
+  PutBigEndian(png, static_cast<std::uint32_t>(crc32(0, &png[start], static_cast<uInt>(png.size() - start))));
+}
+
+// A PNG file of 8-bit RGBA, every row unfiltered, deflated at the highest level.
+bool WritePng(const std::string& path, int size, const std::vector<std::uint8_t>& rgba) {
+  std::vector<std::uint8_t> raw;
+  for (int y = 0; y < size; ++y) {
+    raw.push_back(0);
+    const auto* row = &rgba[static_cast<std::size_t>(y) * size * 4];
+    raw.insert(raw.end(), row, row + size * 4);
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) !=
+      Z_OK)
+    return false;
+  packed.resize(packedSize);
+
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  PutBigEndian(header, static_cast<std::uint32_t>(size));
+  PutBigEndian(header, static_cast<std::uint32_t>(size));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter choice, no interlace
+  PngChunk(png, "IHDR", header);
+  PngChunk(png, "IDAT", packed);
+  PngChunk(png, "IEND", {});
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out.flush());
+}
+
+int WriteIcons(const std::string& folder, const std::string& name) {
+  for (const int size : kIconSizes) {
+    const std::string dir = folder + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    const std::string path = dir + "/" + name + ".png";
+    if (!WritePng(path, size, RenderIcon(size))) {
+      std::fprintf(stderr, "make_artwork: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--icons") {
+    if (argc != 4) {
+      std::fprintf(stderr, "usage: make_artwork --icons FOLDER NAME\n");
+      return 2;
+    }
+    return WriteIcons(argv[2], argv[3]);
+  }
   const std::string folder = argc > 1 ? argv[1] : "image";
   const std::string jpegPath = folder + "/p-goods1.jpg", bmpPath = folder + "/sample-shape.bmp";
   std::error_code ignored;

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   }
 
   // The settings file the program beside this tool would read, unless another one is named.
-  const std::string settings = args.ini ? *args.ini : orvane::ExecutableDir() + "orvane.ini";
+  const std::string settings = args.ini ? *args.ini : orvane::FilesDir() + "orvane.ini";
   orvane::processEnv().settingsPath = [settings] { return settings; };
 
   // As after constructing the chime window and its first LoadOptions at start-up.

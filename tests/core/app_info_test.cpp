@@ -71,6 +71,7 @@ TEST(SettingsFilePath, ReplacesTheExtensionBesideTheExecutable) {
       {"/opt/v2.1/orvane", "/opt/v2.1/orvane.ini", "/opt/v2.1/"},
       {"/opt/x/.orvane", "/opt/x/.orvane.ini", "/opt/x/"},
   };
+  processEnv().canWriteTo = [](const std::string&) { return true; };  // a folder of its own
   for (const Case& c : cases) {
     processEnv().executablePath = [&c] { return std::string(c.exe); };
     EXPECT_EQ(SettingsFilePath(), c.ini);

@@ -95,6 +95,9 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   ChoosePlatform();
   FilterQtNoise();
   impl_->app = std::make_unique<QApplication>(argc, argv);
+  // The windows carry the desktop entry's id (WM_CLASS, Wayland app id): the shell shows its name and icon.
+  QCoreApplication::setApplicationName(QStringLiteral(ORVANE_APP_ID));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
   QApplication::setQuitOnLastWindowClosed(false);  // or closing a box would end the program
   impl_->translator = std::make_unique<QTranslator>();
   if (impl_->translator->load(QStringLiteral("qtbase_ja"),
