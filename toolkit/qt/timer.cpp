@@ -110,15 +110,6 @@ struct Timer::Impl {
   }
 };
 
-namespace {
-void RunGuarded(const std::function<void()>& handler) {
-  if (Application* app = Application::Instance())
-    app->Guard(handler);
-  else
-    handler();
-}
-}  // namespace
-
 Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
     : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(enabled), clock_(clock) {
   if (clock_ == TimerClock::Wall) {
@@ -144,7 +135,7 @@ Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
     if (n != sizeof expirations) return;
     if (clock_ == TimerClock::Wall) impl_->Advance(interval_ * expirations);  // the repeat's next moment
     if (!enabled_ || interval_ == 0 || !onTimer) return;
-    RunGuarded(onTimer);
+    RunEvent(onTimer);
   });
   Restart();
 }
@@ -188,7 +179,7 @@ void Timer::Restart() {
 void Timer::TimeChanged() {
   if (!enabled_ || interval_ == 0) return;
   if (onTimeChange)
-    RunGuarded(onTimeChange);
+    RunEvent(onTimeChange);
   else
     impl_->ArmWall(interval_);  // the same moment of the system clock, and again told of a set clock
 }

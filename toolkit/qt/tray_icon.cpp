@@ -173,7 +173,7 @@ class QtTrayShell final : public TrayShell {
       if (form->Handle() != window_) continue;
       const Message m{callback_, id_, mouse};
       Form* target = form.get();
-      app->Guard([target, m] { target->Dispatch(m); });
+      RunEvent([target, m] { target->Dispatch(m); });
       return;
     }
   }

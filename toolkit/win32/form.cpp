@@ -44,10 +44,7 @@ LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg >= WM_USER && msg <= 0xBFFF) {
     const Message message{msg, static_cast<std::uintptr_t>(wp), static_cast<std::intptr_t>(lp)};
     Form* target = &form;
-    if (Application* app = Application::Instance())
-      app->Guard([target, message] { target->Dispatch(message); });
-    else
-      target->Dispatch(message);
+    RunEvent([target, message] { target->Dispatch(message); });
     return 0;
   }
   return Wnd::WndProc(msg, wp, lp);

@@ -70,11 +70,7 @@ struct PictureControl::Impl final : win32::Wnd {
     const POINT local = screen;
     ClientToScreen(hwnd(), &screen);
     PictureControl* target = &control;
-    auto run = [=] { target->MouseUp(button, local.x, local.y, screen.x, screen.y); };
-    if (Application* app = Application::Instance())
-      app->Guard(run);
-    else
-      run();
+    RunEvent([=] { target->MouseUp(button, local.x, local.y, screen.x, screen.y); });
   }
 };
 

@@ -99,10 +99,7 @@ void Timer::Impl::Elapsed(Timer& timer) {
   }
   if (!tick || !timer.enabled_ || timer.interval_ == 0 || !timer.onTimer) return;
   // The handler may restart, stop or even destroy this timer: nothing of it is touched after.
-  if (Application* app = Application::Instance())
-    app->Guard(timer.onTimer);
-  else
-    timer.onTimer();
+  RunEvent(timer.onTimer);
 }
 
 Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
@@ -143,13 +140,10 @@ void Timer::Restart() {
 
 void Timer::TimeChanged() {
   if (!enabled_ || interval_ == 0) return;
-  if (!onTimeChange) {
+  if (onTimeChange)
+    RunEvent(onTimeChange);
+  else
     impl_->AimAtDeadline();  // the same moment of the system clock, however long the sleep was
-  } else if (Application* app = Application::Instance()) {
-    app->Guard(onTimeChange);
-  } else {
-    onTimeChange();
-  }
 }
 
 void Timer::NotifyTimeChange() {
