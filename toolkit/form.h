@@ -71,7 +71,13 @@ class Form {
   Impl& impl() { return *impl_; }
 
  private:
+  // The backend's: the window, if made, takes the form's position, or its size (at least 1 by 1
+  // where the window system wants that).
+  void MoveNative();
+  void ResizeNative();
+
   std::unique_ptr<Impl> impl_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
 }  // namespace orvane::tk

@@ -6,8 +6,6 @@
 // window is stretched over the whole client area.
 #include "toolkit/form.h"
 
-#include <algorithm>
-
 #include "toolkit/application.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/form_impl.h"
@@ -71,43 +69,11 @@ std::string Form::Caption() const {
   return win32::Narrow(text);
 }
 
-int Form::Left() const {
-  return impl_->left;
+void Form::MoveNative() {
+  SetWindowPos(impl_->hwnd(), nullptr, left_, top_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
 }
-int Form::Top() const {
-  return impl_->top;
-}
-int Form::Width() const {
-  return impl_->width;
-}
-int Form::Height() const {
-  return impl_->height;
-}
-
-namespace {
-void ApplyBounds(Form::Impl& f) {
-  SetWindowPos(f.hwnd(), nullptr, f.left, f.top, f.width, f.height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-}  // namespace
-
-void Form::SetLeft(int left) {
-  impl_->left = left;
-  ApplyBounds(*impl_);
-}
-void Form::SetTop(int top) {
-  impl_->top = top;
-  ApplyBounds(*impl_);
-}
-void Form::SetWidth(int width) {
-  impl_->width = std::max(0, width);
-  ApplyBounds(*impl_);
-}
-void Form::SetHeight(int height) {
-  impl_->height = std::max(0, height);
-  ApplyBounds(*impl_);
-}
-ScreenRect Form::ClientRect() const {
-  return {0, 0, impl_->width, impl_->height};
+void Form::ResizeNative() {
+  MoveNative();  // one call places the window
 }
 
 bool Form::Visible() const {

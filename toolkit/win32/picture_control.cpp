@@ -76,7 +76,8 @@ struct PictureControl::Impl final : win32::Wnd {
 
 PictureControl::PictureControl(Form& parent) : impl_(std::make_unique<Impl>(*this)) {
   const Form::Impl& form = parent.impl();
-  impl_->CreateOwnClass(0, WS_CHILD | WS_VISIBLE, L"", form.hwnd(), 0, 0, form.width, form.height);
+  impl_->CreateOwnClass(0, WS_CHILD | WS_VISIBLE, L"", form.hwnd(), 0, 0, parent.Form::Width(),
+                        parent.Form::Height());
 }
 
 PictureControl::~PictureControl() = default;
