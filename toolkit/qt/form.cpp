@@ -230,7 +230,7 @@ Form::~Form() {
   impl_->keepOnTop.reset();
 }
 
-void Form::Dispatch(const Message&) {}
+void Form::Dispatch(const TrayEvent&) {}
 
 void Form::SetCaption(const std::string& caption) {
   impl_->caption = QString::fromStdString(caption);

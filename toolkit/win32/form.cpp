@@ -2,7 +2,7 @@
 // border, no caption, no taskbar button, on top), owned by the application window; shown with
 // SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, 0x453), so it comes up where it was placed without
 // taking the focus; the shape from SetWindowRgn with a region made in one ExtCreateRegion call.
-// Messages from WM_USER up (the tray's callback among them) go to Form::Dispatch; every child
+// Messages from WM_USER up (the tray's callback) go to Form::Dispatch as tray events; every child
 // window is stretched over the whole client area.
 #include "toolkit/form.h"
 
@@ -17,6 +17,21 @@ namespace orvane::tk {
 namespace {
 // SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOSENDCHANGING
 constexpr UINT kShowOnTopFlags = 0x453;
+
+TrayMouse TrayMouseOf(LPARAM mouseMessage) {
+  switch (mouseMessage) {
+    case WM_LBUTTONUP:
+      return TrayMouse::LeftUp;
+    case WM_RBUTTONUP:
+      return TrayMouse::RightUp;
+    case WM_MBUTTONUP:
+      return TrayMouse::MiddleUp;
+    case WM_LBUTTONDBLCLK:
+      return TrayMouse::LeftDoubleClick;
+    default:
+      return TrayMouse::Other;
+  }
+}
 }  // namespace
 
 LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -40,9 +55,10 @@ LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       break;
   }
   if (msg >= WM_USER && msg <= 0xBFFF) {
-    const Message message{msg, static_cast<std::uintptr_t>(wp), static_cast<std::intptr_t>(lp)};
+    // A tray icon's callback: the icon's id in wParam, the mouse message in lParam.
+    const TrayEvent event{msg, static_cast<std::uint32_t>(wp), TrayMouseOf(lp)};
     Form* target = &form;
-    RunEvent([target, message] { target->Dispatch(message); });
+    RunEvent([target, event] { target->Dispatch(event); });
     return 0;
   }
   return Wnd::WndProc(msg, wp, lp);
@@ -55,7 +71,7 @@ Form::Form() : impl_(std::make_unique<Impl>(*this)) {
 
 Form::~Form() = default;
 
-void Form::Dispatch(const Message&) {}
+void Form::Dispatch(const TrayEvent&) {}
 
 void Form::SetCaption(const std::string& caption) {
   SetWindowTextW(impl_->hwnd(), win32::Widen(caption).c_str());
