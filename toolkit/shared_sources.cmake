@@ -3,6 +3,7 @@
 set(ORVANE_TOOLKIT_SHARED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/jpeg_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
