@@ -3,6 +3,7 @@
 // toolkit/win32/application.cpp) keeps the platform: start-up, the message loop, the boxes.
 #include "toolkit/application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -68,6 +69,19 @@ void Application::Guard(const std::function<void()>& fn) {
     throw;
   } catch (const std::exception& e) {
     ShowException(e.what());
+  }
+}
+
+void RunEvent(const std::function<void()>& handler) {
+  if (!handler) return;
+  if (Application* app = Application::Instance()) {
+    app->Guard(handler);
+    return;
+  }
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orvane: %s\n", e.what());
   }
 }
 

@@ -89,4 +89,10 @@ class Application {
   ProcessExitFn exit_;
 };
 
+// Runs an event handler as the application's event handlers run: nothing for an empty one; an
+// exception that leaves it is shown in the exception box (Application::Guard), or on stderr
+// without an application object, so that none unwinds into the platform's event loop. Every
+// backend delivers its events through this.
+void RunEvent(const std::function<void()>& handler);
+
 }  // namespace orvane::tk

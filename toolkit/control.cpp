@@ -3,29 +3,13 @@
 #include "toolkit/control.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
-#include "toolkit/application.h"
 #include "toolkit/container.h"
 #include "toolkit/control_state.h"
 #include "toolkit/page_control.h"
 #include "toolkit/tab_sheet.h"
 
 namespace orvane::tk {
-
-void RunEvent(const std::function<void()>& handler) {
-  if (!handler) return;
-  if (Application* app = Application::Instance()) {
-    app->Guard(handler);
-    return;
-  }
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "orvane: %s\n", e.what());
-  }
-}
 
 bool NativeVisible(const Control& c) {
   if (!StateOf(c).visible) return false;

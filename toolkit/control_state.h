@@ -10,6 +10,7 @@
 #include <string>
 
 #include "toolkit/align_layout.h"
+#include "toolkit/application.h"  // RunEvent
 
 namespace orvane::tk {
 
@@ -32,10 +33,6 @@ struct ControlState {
 // Whether the control's own native side should be visible: its flag, and a page only while it
 // is the active one.
 bool NativeVisible(const Control& c);
-
-// Runs an event handler as the application's event handlers run: an exception that leaves it is
-// shown in the exception box (or on stderr without an application object).
-void RunEvent(const std::function<void()>& handler);
 
 // Each backend defines these.
 ControlState& StateOf(Control& c);

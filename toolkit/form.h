@@ -8,15 +8,9 @@
 #include <string>
 
 #include "gfx/region.h"
+#include "toolkit/tray_icon.h"
 
 namespace orvane::tk {
-
-// A message sent to a form outside the usual events (the tray's callback).
-struct Message {
-  unsigned msg = 0;
-  std::uintptr_t wParam = 0;
-  std::intptr_t lParam = 0;
-};
 
 struct ScreenRect {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
@@ -33,8 +27,9 @@ class Form {
   std::function<void()> onCreate;
   std::function<void()> onDestroy;
 
-  // The form's message handling; the inherited one ignores every message.
-  virtual void Dispatch(const Message& message);
+  // A tray icon whose record names this form reports a mouse event; the inherited handler
+  // ignores it.
+  virtual void Dispatch(const TrayEvent& event);
 
   // Virtual so that a form with a window of another kind (the modal dialog) answers for its
   // own window wherever it is handled as a Form.
@@ -71,7 +66,13 @@ class Form {
   Impl& impl() { return *impl_; }
 
  private:
+  // The backend's: the window, if made, takes the form's position, or its size (at least 1 by 1
+  // where the window system wants that).
+  void MoveNative();
+  void ResizeNative();
+
   std::unique_ptr<Impl> impl_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
 }  // namespace orvane::tk

@@ -44,14 +44,30 @@ class Timer {
   struct Impl;
 
  private:
+  bool Armed() const { return enabled_ && interval_ > 0; }
   void Restart();
   void TimeChanged();
+  // An interval is complete: the handler runs if the timer is still armed.
+  void Tick();
 
-  std::unique_ptr<Impl> impl_;
+  // Each backend defines these. CreateNative makes impl_ (the timer is not yet armed);
+  // DestroyNative stops it for good.
+  void CreateNative();
+  void DestroyNative();
+  // Arms the native timer afresh for a full interval from now, or stops it when not Armed().
+  void ArmNative();
+  // A wall-clock timer's moment is aimed at again, as it is, after a set clock.
+  void ReaimNative();
+
+  struct DeleteImpl {
+    void operator()(Impl* impl) const;  // the backend's, where Impl is complete
+  };
+  std::unique_ptr<Impl, DeleteImpl> impl_;
   std::uint64_t interval_;
   bool enabled_;
   TimerClock clock_;
   std::uint64_t starts_ = 0;
+  std::uint64_t serial_ = 0;  // tells a timer from a later one made at the same address
 };
 
 }  // namespace orvane::tk

@@ -31,8 +31,16 @@ constexpr std::uint32_t kTrayRecordSize = 488;
 #endif
 constexpr std::uint32_t kNifMessage = 1, kNifIcon = 2, kNifTip = 4;
 
-// Mouse messages a tray callback carries in lParam.
-constexpr std::intptr_t kWmLButtonUp = 514, kWmRButtonUp = 517, kWmMButtonUp = 520, kWmLButtonDblClk = 515;
+// What the mouse did on the icon: a button let go, a double click, or anything else (a move).
+enum class TrayMouse { Other, LeftUp, RightUp, MiddleUp, LeftDoubleClick };
+
+// An icon's report to the form its record names: the record's callback number and id, and what
+// the mouse did.
+struct TrayEvent {
+  std::uint32_t callback = 0;
+  std::uint32_t id = 0;
+  TrayMouse mouse = TrayMouse::Other;
+};
 
 // Error numbers of a failed tray call.
 constexpr int kErrorTimeout = 1460;   // no tray host answered (yet)

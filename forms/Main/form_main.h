@@ -70,8 +70,8 @@ class TForm_Main : public tk::Form {
   void UpdateTrayIcon(tk::TrayMessage message);
   void DeleteTrayIcon();
   void CallShellNotify(tk::TrayMessage message);
-  void Dispatch(const tk::Message& message) override;
-  void HandleTrayMessage(const tk::Message& message);
+  void Dispatch(const tk::TrayEvent& event) override;
+  void HandleTrayMessage(const tk::TrayEvent& event);
   void Timer_AnimIconTimer();
   void NextIconFrame();
 

@@ -112,27 +112,27 @@ void TForm_Main::CallShellNotify(tk::TrayMessage message) {
   if (!once) priIsTrayRetrying = false;
 }
 
-void TForm_Main::Dispatch(const tk::Message& message) {
-  if (message.msg == WM_TRAYNOTIFY) {
-    HandleTrayMessage(message);
+void TForm_Main::Dispatch(const tk::TrayEvent& event) {
+  if (event.callback == WM_TRAYNOTIFY) {
+    HandleTrayMessage(event);
     return;
   }
-  tk::Form::Dispatch(message);
+  tk::Form::Dispatch(event);
 }
 
-void TForm_Main::HandleTrayMessage(const tk::Message& message) {
-  const bool click = message.lParam == tk::kWmLButtonUp || message.lParam == tk::kWmRButtonUp;
+void TForm_Main::HandleTrayMessage(const tk::TrayEvent& event) {
+  const bool click = event.mouse == tk::TrayMouse::LeftUp || event.mouse == tk::TrayMouse::RightUp;
   // While the settings dialog is up, a click on the icon opens nothing; it brings the dialog
   // back instead, should it be minimised or hidden behind other windows.
   if (click && priConfigForm && priConfigForm->Visible()) {
     priConfigForm->BringToFront();
-    if (message.lParam == tk::kWmRButtonUp) return;
+    if (event.mouse == tk::TrayMouse::RightUp) return;
   }
-  if (message.lParam == tk::kWmLButtonUp) {
+  if (event.mouse == tk::TrayMouse::LeftUp) {
     if (Timer_AnimIcon.Enabled() || Visible()) HideChime();
     return;
   }
-  if (message.lParam != tk::kWmRButtonUp) return;
+  if (event.mouse != tk::TrayMouse::RightUp) return;
   const std::optional<tk::ScreenPoint> point = tk::Screen().cursorPos();
   if (!point) {
     const int code = tk::LastError();

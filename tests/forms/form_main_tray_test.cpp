@@ -292,18 +292,18 @@ TEST_F(FormTest, ClickRouting) {
 
   // Left button on the icon with nothing showing and no animation: the shell is not called.
   shell_.calls.clear();
-  f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmLButtonUp});
+  f->Dispatch({WM_TRAYNOTIFY, 1, tk::TrayMouse::LeftUp});
   EXPECT_TRUE(shell_.calls.empty());
 
   // Mouse move, double click, middle button, and messages that are not the tray's: nothing.
   f->Timer_MainTimer();
-  for (std::intptr_t other : {std::intptr_t{512}, tk::kWmLButtonDblClk, tk::kWmMButtonUp})
+  for (tk::TrayMouse other : {tk::TrayMouse::Other, tk::TrayMouse::LeftDoubleClick, tk::TrayMouse::MiddleUp})
     f->Dispatch({WM_TRAYNOTIFY, 1, other});
-  f->Dispatch({WM_TRAYNOTIFY + 1, 1, tk::kWmLButtonUp});
+  f->Dispatch({WM_TRAYNOTIFY + 1, 1, tk::TrayMouse::LeftUp});
   EXPECT_TRUE(f->Visible());
   EXPECT_EQ(f->PopupMenu_Main.PopupCount(), 1);
 
-  f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmRButtonUp});
+  f->Dispatch({WM_TRAYNOTIFY, 1, tk::TrayMouse::RightUp});
   EXPECT_EQ(f->PopupMenu_Main.PopupCount(), 2);
   EXPECT_EQ(foreground, 1);
   EXPECT_TRUE(f->Visible());
@@ -314,8 +314,8 @@ TEST_F(FormTest, ClickRouting) {
   tk::Timer whileOpen(1, true);
   whileOpen.onTimer = [&] {
     whileOpen.SetEnabled(false);
-    f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmRButtonUp});
-    f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmLButtonUp});
+    f->Dispatch({WM_TRAYNOTIFY, 1, tk::TrayMouse::RightUp});
+    f->Dispatch({WM_TRAYNOTIFY, 1, tk::TrayMouse::LeftUp});
     EXPECT_TRUE(config.Visible());
     config.Close();
   };
@@ -324,7 +324,7 @@ TEST_F(FormTest, ClickRouting) {
 
   // Left button on the icon while animating only (no picture shown): stops it.
   f->SetVisible(false);
-  f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmLButtonUp});
+  f->Dispatch({WM_TRAYNOTIFY, 1, tk::TrayMouse::LeftUp});
   EXPECT_FALSE(f->Timer_AnimIcon.Enabled());
   EXPECT_TRUE(boxes_.empty());
   f->SetConfigForm(nullptr);
@@ -334,10 +334,10 @@ TEST_F(FormTest, ClickRouting) {
 TEST_F(FormTest, RightClickFailuresReportAndOpenNoMenu) {
   TForm_Main* f = Create();
   tk::Screen().cursorPos = [] { return std::optional<tk::ScreenPoint>(); };
-  f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmRButtonUp});
+  f->Dispatch({WM_TRAYNOTIFY, 1, tk::TrayMouse::RightUp});
   tk::Screen().cursorPos = [] { return std::optional<tk::ScreenPoint>(tk::ScreenPoint{1, 2}); };
   tk::Screen().setForeground = [](tk::Form&) { return false; };
-  f->Dispatch({WM_TRAYNOTIFY, 1, tk::kWmRButtonUp});
+  f->Dispatch({WM_TRAYNOTIFY, 1, tk::TrayMouse::RightUp});
   EXPECT_EQ(Captions(), (std::vector<std::string>{err::k020.caption, err::k021.caption}));
   EXPECT_EQ(f->PopupMenu_Main.PopupCount(), 0);
 }

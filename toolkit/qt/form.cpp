@@ -224,26 +224,28 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+Form::Impl::Impl(Form& owner) : form(owner) {}
+
 FormWidget& Form::Impl::Widget() {
   if (!widget) {
     widget = std::make_unique<FormWidget>();
     widget->shape = &region;
     if (Composited()) widget->setAttribute(Qt::WA_TranslucentBackground);
     widget->setWindowTitle(caption);
-    widget->move(left, top);
-    widget->resize(std::max(1, width), std::max(1, height));
+    widget->move(form.left_, form.top_);
+    widget->resize(std::max(1, form.width_), std::max(1, form.height_));
     SkipTaskbarAndPager(static_cast<xcb_window_t>(widget->winId()));
   }
   return *widget;
 }
 
-Form::Form() : impl_(std::make_unique<Impl>()) {}
+Form::Form() : impl_(std::make_unique<Impl>(*this)) {}
 
 Form::~Form() {
   impl_->keepOnTop.reset();
 }
 
-void Form::Dispatch(const Message&) {}
+void Form::Dispatch(const TrayEvent&) {}
 
 void Form::SetCaption(const std::string& caption) {
   impl_->caption = QString::fromStdString(caption);
@@ -253,37 +255,11 @@ std::string Form::Caption() const {
   return impl_->caption.toStdString();
 }
 
-int Form::Left() const {
-  return impl_->left;
+void Form::MoveNative() {
+  impl_->Widget().move(left_, top_);
 }
-int Form::Top() const {
-  return impl_->top;
-}
-int Form::Width() const {
-  return impl_->width;
-}
-int Form::Height() const {
-  return impl_->height;
-}
-
-void Form::SetLeft(int left) {
-  impl_->left = left;
-  impl_->Widget().move(impl_->left, impl_->top);
-}
-void Form::SetTop(int top) {
-  impl_->top = top;
-  impl_->Widget().move(impl_->left, impl_->top);
-}
-void Form::SetWidth(int width) {
-  impl_->width = std::max(0, width);
-  impl_->Widget().resize(std::max(1, impl_->width), std::max(1, impl_->height));
-}
-void Form::SetHeight(int height) {
-  impl_->height = std::max(0, height);
-  impl_->Widget().resize(std::max(1, impl_->width), std::max(1, impl_->height));
-}
-ScreenRect Form::ClientRect() const {
-  return {0, 0, impl_->width, impl_->height};
+void Form::ResizeNative() {
+  impl_->Widget().resize(std::max(1, width_), std::max(1, height_));
 }
 
 bool Form::Visible() const {
@@ -307,16 +283,16 @@ void Form::SetVisible(bool visible) {
 bool Form::ShowOnTopNoActivate() {
   impl_->visible = true;
   // A window of no size has nothing to show; the X server would not take it anyway.
-  if (impl_->width == 0 || impl_->height == 0) return true;
+  if (width_ == 0 || height_ == 0) return true;
   FormWidget& w = impl_->Widget();
   if (qt::LayerSurface* layer = LayerShell()) {
-    const int left = impl_->left, top = impl_->top;
+    const int left = left_, top = top_;
     impl_->onLayer =
         layer->Show(w.grab().toImage(), impl_->region,
                     [&w, left, top](int button, int x, int y) { DeliverClick(w, left, top, button, x, y); });
     if (impl_->onLayer) return true;
   }
-  w.move(impl_->left, impl_->top);
+  w.move(left_, top_);
   w.show();
   w.raise();
   if (!impl_->keepOnTop) impl_->keepOnTop = std::make_unique<KeepOnTop>(static_cast<xcb_window_t>(w.winId()));

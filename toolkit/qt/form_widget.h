@@ -27,11 +27,12 @@ class FormWidget : public QWidget {
 };
 
 struct Form::Impl {
+  explicit Impl(Form& owner);
+  Form& form;
   // The window, made on first use: a dialog, which has a window of its own, never needs it.
   FormWidget& Widget();
   std::unique_ptr<FormWidget> widget;
   QString caption;
-  int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
   std::unique_ptr<KeepOnTop> keepOnTop;  // while shown: raised above managed windows
   gfx::Region region;                    // the shape last set

@@ -56,11 +56,7 @@ class PictureWidget : public QWidget {
     }
     const QPoint local = event->position().toPoint();
     const QPoint global = event->globalPosition().toPoint();
-    auto run = [&] { control_.MouseUp(button, local.x(), local.y(), global.x(), global.y()); };
-    if (Application* app = Application::Instance())
-      app->Guard(run);
-    else
-      run();
+    RunEvent([&] { control_.MouseUp(button, local.x(), local.y(), global.x(), global.y()); });
   }
 
  private:

@@ -27,13 +27,7 @@ void PopupMenu::Add(MenuItem& item) {
   // Queued: an item chosen in a tray host's menu arrives as a D-Bus call, which is answered at
   // once rather than when the settings dialog it opens is closed.
   QObject::connect(
-      action, &QAction::triggered, action,
-      [target] {
-        if (Application* app = Application::Instance())
-          app->Guard([target] { target->Click(); });
-        else
-          target->Click();
-      },
+      action, &QAction::triggered, action, [target] { RunEvent([target] { target->Click(); }); },
       Qt::QueuedConnection);
 }
 

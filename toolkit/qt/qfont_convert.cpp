@@ -1,7 +1,7 @@
 #include "toolkit/qt/qfont_convert.h"
 
 #include <QFontDatabase>
-#include <cmath>
+#include <algorithm>
 
 #include "toolkit/qt/control_impl.h"
 
@@ -41,10 +41,7 @@ QFont ToQFont(const Font& font, const FontStyle& style) {
         }
   }
   QFont f(family);
-  if (font.size > 0)
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
-  else if (font.size < 0)
-    f.setPixelSize(-font.size);
+  if (font.size != 0) f.setPixelSize(std::max(1, FontPixelHeight(font.size, 96)));
   f.setBold(style.bold);
   f.setItalic(style.italic);
   f.setUnderline(style.underline);

@@ -14,12 +14,9 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <vector>
 
-#include "toolkit/application.h"
 #include "toolkit/qt/timer_fd.h"
 
 namespace orvane::tk {
@@ -31,11 +28,6 @@ ssize_t (*ReadTimerFd)(int fd, std::uint64_t* expirations) = [](int fd, std::uin
 };
 
 namespace {
-
-std::vector<Timer*>& WallTimers() {
-  static std::vector<Timer*> timers;
-  return timers;
-}
 
 // The inotify watch of the time zone file's folder, filtered by the file's name.
 struct ZoneWatch {
@@ -110,20 +102,14 @@ struct Timer::Impl {
   }
 };
 
-namespace {
-void RunGuarded(const std::function<void()>& handler) {
-  if (Application* app = Application::Instance())
-    app->Guard(handler);
-  else
-    handler();
+void Timer::DeleteImpl::operator()(Impl* impl) const {
+  delete impl;
 }
-}  // namespace
 
-Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
-    : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(enabled), clock_(clock) {
+void Timer::CreateNative() {
+  impl_.reset(new Impl);
   if (clock_ == TimerClock::Wall) {
     impl_->fd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
-    qt::WallTimers().push_back(this);
     if (!qt::Watch()) qt::WatchTimeZoneFile("/etc/localtime");
   } else {
     impl_->fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -143,41 +129,24 @@ Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
     }
     if (n != sizeof expirations) return;
     if (clock_ == TimerClock::Wall) impl_->Advance(interval_ * expirations);  // the repeat's next moment
-    if (!enabled_ || interval_ == 0 || !onTimer) return;
-    RunGuarded(onTimer);
+    Tick();
   });
-  Restart();
 }
 
-Timer::~Timer() {
-  auto& wall = qt::WallTimers();
-  wall.erase(std::remove(wall.begin(), wall.end(), this), wall.end());
+void Timer::DestroyNative() {
   impl_->notifier.reset();
   if (impl_->fd >= 0) ::close(impl_->fd);
 }
 
-void Timer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Restart();
-}
-
-void Timer::SetInterval(std::uint64_t ms) {
-  interval_ = ms;
-  Restart();
-}
-
-void Timer::Restart() {
+void Timer::ArmNative() {
   itimerspec setting{};
-  const bool armed = enabled_ && interval_ > 0;
-  if (armed) ++starts_;
-  if (clock_ == TimerClock::Wall && armed) {
+  if (clock_ == TimerClock::Wall && Armed()) {
     clock_gettime(CLOCK_REALTIME, &impl_->deadline);
     impl_->Advance(interval_);
     impl_->ArmWall(interval_);
     return;
   }
-  if (armed) {
+  if (Armed()) {
     setting.it_value.tv_sec = static_cast<time_t>(interval_ / 1000);
     setting.it_value.tv_nsec = static_cast<long>(interval_ % 1000) * 1000000L;
     setting.it_interval = setting.it_value;
@@ -185,21 +154,8 @@ void Timer::Restart() {
   if (impl_->fd >= 0) timerfd_settime(impl_->fd, 0, &setting, nullptr);
 }
 
-void Timer::TimeChanged() {
-  if (!enabled_ || interval_ == 0) return;
-  if (onTimeChange)
-    RunGuarded(onTimeChange);
-  else
-    impl_->ArmWall(interval_);  // the same moment of the system clock, and again told of a set clock
-}
-
-void Timer::NotifyTimeChange() {
-  // A handler may make or destroy timers: each one still there when its turn comes hears of it.
-  const std::vector<Timer*> timers = qt::WallTimers();
-  for (Timer* timer : timers) {
-    const auto& now = qt::WallTimers();
-    if (std::find(now.begin(), now.end(), timer) != now.end()) timer->TimeChanged();
-  }
+void Timer::ReaimNative() {
+  impl_->ArmWall(interval_);  // and again told of a set clock
 }
 
 }  // namespace orvane::tk

@@ -94,19 +94,19 @@ class QtTrayShell final : public TrayShell {
     icon_ = std::make_unique<QSystemTrayIcon>();
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated,
                      [this](QSystemTrayIcon::ActivationReason reason) {
-                       std::intptr_t mouse = 0;
+                       TrayMouse mouse = TrayMouse::Other;
                        switch (reason) {
                          case QSystemTrayIcon::Trigger:
-                           mouse = kWmLButtonUp;
+                           mouse = TrayMouse::LeftUp;
                            break;
                          case QSystemTrayIcon::Context:
-                           mouse = kWmRButtonUp;
+                           mouse = TrayMouse::RightUp;
                            break;
                          case QSystemTrayIcon::MiddleClick:
-                           mouse = kWmMButtonUp;
+                           mouse = TrayMouse::MiddleUp;
                            break;
                          case QSystemTrayIcon::DoubleClick:
-                           mouse = kWmLButtonDblClk;
+                           mouse = TrayMouse::LeftDoubleClick;
                            break;
                          default:
                            return;
@@ -166,14 +166,14 @@ class QtTrayShell final : public TrayShell {
     if (record.flags & kNifTip) icon_->setToolTip(QString::fromUtf8(record.tip));
   }
 
-  void Deliver(std::intptr_t mouse) {
+  void Deliver(TrayMouse mouse) {
     Application* app = Application::Instance();
     if (!app || !(callback_ != 0)) return;
     for (const auto& form : app->Forms()) {
       if (form->Handle() != window_) continue;
-      const Message m{callback_, id_, mouse};
+      const TrayEvent event{callback_, id_, mouse};
       Form* target = form.get();
-      app->Guard([target, m] { target->Dispatch(m); });
+      RunEvent([target, event] { target->Dispatch(event); });
       return;
     }
   }

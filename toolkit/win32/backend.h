@@ -3,7 +3,17 @@
 
 #include <windows.h>
 
+namespace orvane::tk {
+struct Font;
+}
+
 namespace orvane::tk::win32 {
+
+// The screen's dots per inch (96 when the system will not say).
+int ScreenDpi();
+
+// A font at `dpi`, its height by FontPixelHeight (toolkit/font.h).
+HFONT CreateFontFor(const Font& font, bool bold, bool italic, bool underline, bool strikeOut, int dpi);
 
 // The application's hidden window (null before the application object exists): the owner of
 // message boxes and forms, the window whose title the application carries.

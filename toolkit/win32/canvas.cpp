@@ -1,33 +1,17 @@
 // Win32 backend of the drawing surface: the bitmap goes into a DIB section, DrawTextW draws the
-// text with the caller's flags in a font made by CreateFontW, and the pixels come back. The font
-// size in points is taken at the screen's dots per inch (a negative size is a character height
-// in pixels); the colour is a COLORREF or, for 0x80000000 + n, GetSysColor(n).
+// text with the caller's flags in a font made at the screen's dots per inch (font.cpp), and the
+// pixels come back; the colour is a COLORREF or, for 0x80000000 + n, GetSysColor(n).
 #include <cstring>
 
 #include "gfx/pixel_format.h"
 #include "toolkit/bitmap.h"
+#include "toolkit/win32/backend.h"
 #include "toolkit/win32/dib.h"
 #include "toolkit/win32/wide_string.h"
 
 #undef DrawText  // <windows.h> would rename the member
 
 namespace orvane::tk {
-
-namespace {
-int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
-}
-
-HFONT MakeFont(const Font& font) {
-  const int height = font.size > 0 ? -MulDiv(font.size, ScreenDpi(), 72) : font.size < 0 ? -font.size : 0;
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, font.charset, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     win32::Widen(font.name).c_str());
-}
-}  // namespace
 
 void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned flags) {
   gfx::Bitmap& pixels = owner_.Pixels();
@@ -43,7 +27,7 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned fl
   if (!dib) return;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ oldBitmap = SelectObject(dc, dib);
-  HFONT hfont = MakeFont(font_);
+  HFONT hfont = win32::CreateFontFor(font_, false, false, false, false, win32::ScreenDpi());
   HGDIOBJ oldFont = SelectObject(dc, hfont);
   const std::uint32_t rgb = ResolveColor(font_.color);
   SetTextColor(dc, RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF));

@@ -15,22 +15,6 @@ namespace orvane::tk {
 
 namespace win32 {
 
-namespace {
-int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
-}
-}  // namespace
-
-HFONT CreateFontFor(const Font& font, bool bold, bool italic, bool underline, bool strikeOut, int dpi) {
-  const int height = font.size >= 0 ? -MulDiv(font.size, dpi, 72) : MulDiv(-font.size, dpi, 96);
-  return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, strikeOut, font.charset,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     Widen(font.name).c_str());
-}
-
 COLORREF ToColorRef(std::uint32_t color) {
   if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFFu));
   return color & 0x00FFFFFFu;

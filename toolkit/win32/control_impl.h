@@ -14,6 +14,7 @@
 #include "toolkit/control.h"
 #include "toolkit/control_state.h"
 #include "toolkit/font.h"
+#include "toolkit/win32/backend.h"  // ScreenDpi, CreateFontFor
 #include "toolkit/win32/wnd.h"
 
 namespace orvane::tk {
@@ -52,8 +53,6 @@ class DialogContext {
   mutable HDC measureDc_ = nullptr;
 };
 
-// A font as CreateFontW takes it: `size` in points (negative: pixels) at `dpi`.
-HFONT CreateFontFor(const Font& font, bool bold, bool italic, bool underline, bool strikeOut, int dpi);
 // A toolkit colour (0x00BBGGRR, or 0x80000000 + n for system colour n) as a COLORREF.
 COLORREF ToColorRef(std::uint32_t color);
 

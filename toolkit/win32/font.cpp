@@ -1,10 +1,31 @@
-// Win32 backend of the system colours: 0x80000000 + n is GetSysColor(n), as the Windows class
-// libraries resolve their colour values.
+// Win32 backend of fonts: the one place fonts are made (CreateFontW at the screen's resolution),
+// and the system colours: 0x80000000 + n is GetSysColor(n), as the Windows class libraries resolve
+// their colour values.
 #include "toolkit/font.h"
 
 #include <windows.h>
 
+#include "toolkit/win32/backend.h"
+#include "toolkit/win32/wide_string.h"
+
 namespace orvane::tk {
+
+namespace win32 {
+
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+HFONT CreateFontFor(const Font& font, bool bold, bool italic, bool underline, bool strikeOut, int dpi) {
+  return CreateFontW(-FontPixelHeight(font.size, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline,
+                     strikeOut, font.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Widen(font.name).c_str());
+}
+
+}  // namespace win32
 
 std::uint32_t ResolveColor(std::uint32_t color) {
   const COLORREF ref = (color & 0xFF000000u) == 0x80000000u ? GetSysColor(static_cast<int>(color & 0xFFu))

@@ -22,12 +22,8 @@ const std::uint32_t FontDialog::kBasicColors[16] = {
 };
 
 bool FontDialog::Execute() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-
   LOGFONTW lf{};
-  lf.lfHeight = font.size >= 0 ? -MulDiv(font.size, dpi, 72) : -MulDiv(-font.size, dpi, 96);
+  lf.lfHeight = -FontPixelHeight(font.size, win32::ScreenDpi());
   lf.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = style.italic;
   lf.lfUnderline = style.underline;

@@ -2,11 +2,9 @@
 // border, no caption, no taskbar button, on top), owned by the application window; shown with
 // SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, 0x453), so it comes up where it was placed without
 // taking the focus; the shape from SetWindowRgn with a region made in one ExtCreateRegion call.
-// Messages from WM_USER up (the tray's callback among them) go to Form::Dispatch; every child
+// Messages from WM_USER up (the tray's callback) go to Form::Dispatch as tray events; every child
 // window is stretched over the whole client area.
 #include "toolkit/form.h"
-
-#include <algorithm>
 
 #include "toolkit/application.h"
 #include "toolkit/win32/backend.h"
@@ -19,6 +17,21 @@ namespace orvane::tk {
 namespace {
 // SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOSENDCHANGING
 constexpr UINT kShowOnTopFlags = 0x453;
+
+TrayMouse TrayMouseOf(LPARAM mouseMessage) {
+  switch (mouseMessage) {
+    case WM_LBUTTONUP:
+      return TrayMouse::LeftUp;
+    case WM_RBUTTONUP:
+      return TrayMouse::RightUp;
+    case WM_MBUTTONUP:
+      return TrayMouse::MiddleUp;
+    case WM_LBUTTONDBLCLK:
+      return TrayMouse::LeftDoubleClick;
+    default:
+      return TrayMouse::Other;
+  }
+}
 }  // namespace
 
 LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -42,12 +55,10 @@ LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       break;
   }
   if (msg >= WM_USER && msg <= 0xBFFF) {
-    const Message message{msg, static_cast<std::uintptr_t>(wp), static_cast<std::intptr_t>(lp)};
+    // A tray icon's callback: the icon's id in wParam, the mouse message in lParam.
+    const TrayEvent event{msg, static_cast<std::uint32_t>(wp), TrayMouseOf(lp)};
     Form* target = &form;
-    if (Application* app = Application::Instance())
-      app->Guard([target, message] { target->Dispatch(message); });
-    else
-      target->Dispatch(message);
+    RunEvent([target, event] { target->Dispatch(event); });
     return 0;
   }
   return Wnd::WndProc(msg, wp, lp);
@@ -60,7 +71,7 @@ Form::Form() : impl_(std::make_unique<Impl>(*this)) {
 
 Form::~Form() = default;
 
-void Form::Dispatch(const Message&) {}
+void Form::Dispatch(const TrayEvent&) {}
 
 void Form::SetCaption(const std::string& caption) {
   SetWindowTextW(impl_->hwnd(), win32::Widen(caption).c_str());
@@ -74,43 +85,11 @@ std::string Form::Caption() const {
   return win32::Narrow(text);
 }
 
-int Form::Left() const {
-  return impl_->left;
+void Form::MoveNative() {
+  SetWindowPos(impl_->hwnd(), nullptr, left_, top_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
 }
-int Form::Top() const {
-  return impl_->top;
-}
-int Form::Width() const {
-  return impl_->width;
-}
-int Form::Height() const {
-  return impl_->height;
-}
-
-namespace {
-void ApplyBounds(Form::Impl& f) {
-  SetWindowPos(f.hwnd(), nullptr, f.left, f.top, f.width, f.height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-}  // namespace
-
-void Form::SetLeft(int left) {
-  impl_->left = left;
-  ApplyBounds(*impl_);
-}
-void Form::SetTop(int top) {
-  impl_->top = top;
-  ApplyBounds(*impl_);
-}
-void Form::SetWidth(int width) {
-  impl_->width = std::max(0, width);
-  ApplyBounds(*impl_);
-}
-void Form::SetHeight(int height) {
-  impl_->height = std::max(0, height);
-  ApplyBounds(*impl_);
-}
-ScreenRect Form::ClientRect() const {
-  return {0, 0, impl_->width, impl_->height};
+void Form::ResizeNative() {
+  MoveNative();  // one call places the window
 }
 
 bool Form::Visible() const {

@@ -9,7 +9,6 @@ namespace orvane::tk {
 struct Form::Impl final : win32::Wnd {
   explicit Impl(Form& owner) : form(owner) {}
   Form& form;
-  int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
 
  protected:

@@ -70,17 +70,14 @@ struct PictureControl::Impl final : win32::Wnd {
     const POINT local = screen;
     ClientToScreen(hwnd(), &screen);
     PictureControl* target = &control;
-    auto run = [=] { target->MouseUp(button, local.x, local.y, screen.x, screen.y); };
-    if (Application* app = Application::Instance())
-      app->Guard(run);
-    else
-      run();
+    RunEvent([=] { target->MouseUp(button, local.x, local.y, screen.x, screen.y); });
   }
 };
 
 PictureControl::PictureControl(Form& parent) : impl_(std::make_unique<Impl>(*this)) {
   const Form::Impl& form = parent.impl();
-  impl_->CreateOwnClass(0, WS_CHILD | WS_VISIBLE, L"", form.hwnd(), 0, 0, form.width, form.height);
+  impl_->CreateOwnClass(0, WS_CHILD | WS_VISIBLE, L"", form.hwnd(), 0, 0, parent.Form::Width(),
+                        parent.Form::Height());
 }
 
 PictureControl::~PictureControl() = default;

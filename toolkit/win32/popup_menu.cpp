@@ -43,10 +43,7 @@ struct PopupMenu::Impl final : win32::Wnd {
     PostMessageW(owner, WM_NULL, 0, 0);  // lets the menu's loop see that it has ended
     if (chosen == 0 || chosen > menu.items_.size()) return;
     MenuItem* item = menu.items_[chosen - 1];
-    if (Application* app = Application::Instance())
-      app->Guard([item] { item->Click(); });
-    else
-      item->Click();
+    RunEvent([item] { item->Click(); });
   }
 
  protected:

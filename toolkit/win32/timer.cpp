@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
 
-#include "toolkit/application.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/timer_chain.h"
 #include "toolkit/win32/wnd.h"
@@ -97,42 +95,28 @@ void Timer::Impl::Elapsed(Timer& timer) {
     tick = impl.chain.StepElapsed(next);
     impl.Arm(next);
   }
-  if (!tick || !timer.enabled_ || timer.interval_ == 0 || !timer.onTimer) return;
-  // The handler may restart, stop or even destroy this timer: nothing of it is touched after.
-  if (Application* app = Application::Instance())
-    app->Guard(timer.onTimer);
-  else
-    timer.onTimer();
+  if (tick) timer.Tick();
 }
 
-Timer::Timer(std::uint64_t intervalMs, bool enabled, TimerClock clock)
-    : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(enabled), clock_(clock) {
+void Timer::DeleteImpl::operator()(Impl* impl) const {
+  delete impl;
+}
+
+void Timer::CreateNative() {
+  impl_.reset(new Impl);
   TimerWnd& w = TimerWnd::Get();
   impl_->id = w.nextId++;
   w.timers[impl_->id] = this;
-  Restart();
 }
 
-Timer::~Timer() {
+void Timer::DestroyNative() {
   impl_->Arm(0);
   TimerWnd::Get().timers.erase(impl_->id);
 }
 
-void Timer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Restart();
-}
-
-void Timer::SetInterval(std::uint64_t ms) {
-  interval_ = ms;
-  Restart();
-}
-
-void Timer::Restart() {
-  impl_->Arm(0);  // a fresh countdown, also for an unchanged interval
-  if (!enabled_ || interval_ == 0) return;
-  ++starts_;
+void Timer::ArmNative() {
+  impl_->Arm(0);
+  if (!Armed()) return;
   if (clock_ == TimerClock::Wall) {
     impl_->deadline = SystemMs() + static_cast<std::int64_t>(interval_);
     impl_->AimAtDeadline();
@@ -141,28 +125,8 @@ void Timer::Restart() {
   }
 }
 
-void Timer::TimeChanged() {
-  if (!enabled_ || interval_ == 0) return;
-  if (!onTimeChange) {
-    impl_->AimAtDeadline();  // the same moment of the system clock, however long the sleep was
-  } else if (Application* app = Application::Instance()) {
-    app->Guard(onTimeChange);
-  } else {
-    onTimeChange();
-  }
-}
-
-void Timer::NotifyTimeChange() {
-  // A handler may make or destroy timers: each wall-clock timer still there when its turn comes
-  // hears of it.
-  TimerWnd& w = TimerWnd::Get();
-  std::vector<UINT_PTR> ids;
-  for (const auto& [id, timer] : w.timers)
-    if (timer->clock_ == TimerClock::Wall) ids.push_back(id);
-  for (const UINT_PTR id : ids) {
-    const auto it = w.timers.find(id);
-    if (it != w.timers.end()) it->second->TimeChanged();
-  }
+void Timer::ReaimNative() {
+  impl_->AimAtDeadline();
 }
 
 }  // namespace orvane::tk

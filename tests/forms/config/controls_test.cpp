@@ -11,6 +11,7 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/dialog_form.h"
 #include "toolkit/edit.h"
+#include "toolkit/font.h"
 #include "toolkit/group_box.h"
 #include "toolkit/memo.h"
 #include "toolkit/open_picture_dialog.h"
@@ -37,6 +38,20 @@ class ControlsTest : public ::testing::Test {
 
 // The handler runs on every change of state, by code or by the user, and not for the state the
 // box already has.
+// One size rule on every backend: points at the screen's resolution, a negative size as pixels
+// at 96 dpi scaled to it, a character height either way.
+TEST(FontPixelHeight, PointsAndNegativePixelsAtTheScreensResolution) {
+  const struct {
+    std::int32_t size;
+    int dpi, pixels;
+  } cases[] = {
+      {9, 96, 12},    {9, 144, 18}, {10, 96, 13}, {-12, 96, 12}, {-12, 144, 18},
+      {-13, 120, 16}, {0, 96, 0},   {0, 144, 0},  {1, 96, 1},    {-2147483647 - 1, 96, 2147483647},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FontPixelHeight(c.size, c.dpi), c.pixels) << c.size << " at " << c.dpi << " dpi";
+}
+
 TEST_F(ControlsTest, CheckBoxClickRunsOnEveryChangeOnly) {
   CheckBox box(panel, "a(&A)");
   int clicks = 0;
