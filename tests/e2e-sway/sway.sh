@@ -404,10 +404,13 @@ case $scenario in
     wait_for 3 "chime put away" no_chime_at 1180 710
     ;;
   weston-shape)
-    # weston has no layer shell: the chime is an X window on its XWayland (which publishes no work
-    # area), inside the output, and transparent outside its shape, not black. trayer, an X client
-    # too, stands in for the tray host.
-    trayer --edge top --align right --widthtype pixel --width 100 --height 24 >/dev/null 2>&1 &
+    # weston has no layer shell: the chime is an X window on its XWayland, whose window manager
+    # publishes no work area. trayer, an X client too, is the tray host: a 24-pixel panel that
+    # reserves the bottom edge with a strut (weston's window manager places trayer's window where it
+    # likes, but the reservation stands). The chime sits in the corner above the reserved edge,
+    # inside the output, and is transparent outside its shape, not black.
+    trayer --edge bottom --align right --widthtype pixel --width 200 --height 24 --SetDockType true \
+      --SetPartialStrut true --transparent false --tint 0x202020 >/dev/null 2>&1 &
     PIDS+=($!)
     wait_for 10 "tray host" sh -c "xdotool search --classname trayer"
     # weston draws the background colour a shade off what it was given.
@@ -415,13 +418,17 @@ case $scenario in
     background=$(pixel "$work/empty.png" 640 400)
     ini $(chime_in 4) IS_REGION=1 "IMAGE_PATH=$work/app/image/shape.bmp"
     start_app
-    # 200 x 120 in the corner of the output: x 1080..1279, y 680..799; the disc's centre (1180, 740).
-    wait_for 20 "the chime on screen" chime_at 1180 740
+    # 200 x 120 above the panel: x 1080..1279, y 656..775; the disc's centre at (1180, 716).
+    wait_for 20 "the chime on screen" chime_at 1180 716
     sleep 0.3
     shot "$out/weston-shape.png"
-    [ "$(pixel "$out/weston-shape.png" 1180 740)" = "#2060C0" ] || fail "disc: $(pixel "$out/weston-shape.png" 1180 740)"
-    [ "$(pixel "$out/weston-shape.png" 1110 745)" = "#F0F0F0" ] || fail "square: $(pixel "$out/weston-shape.png" 1110 745)"
-    for p in "1083 683" "1276 796" "1276 683"; do
+    w=$(xdotool search --name '^Orvane  ver\. 2\.01$' | head -1)
+    geometry=$(xwininfo -id "$w" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
+    echo "chime window at $geometry (x y width height) on the 1280 x 800 output, the panel from y 776"
+    [ "$geometry" = "1080 656 200 120" ] || fail "chime window at $geometry"
+    [ "$(pixel "$out/weston-shape.png" 1180 716)" = "#2060C0" ] || fail "disc: $(pixel "$out/weston-shape.png" 1180 716)"
+    [ "$(pixel "$out/weston-shape.png" 1110 721)" = "#F0F0F0" ] || fail "square: $(pixel "$out/weston-shape.png" 1110 721)"
+    for p in "1083 659" "1276 772" "1276 659"; do
       [ "$(pixel "$out/weston-shape.png" $p)" = "$background" ] || fail "not transparent outside the shape at $p: $(pixel "$out/weston-shape.png" $p)"
     done
     ;;

@@ -1,5 +1,6 @@
 // Qt backend of the desktop services: the primary screen's available geometry (_NET_WORKAREA on
-// X11), the cursor, activation, this program's own top-level windows.
+// X11, or the screen less the panels' struts where no work area is published), the cursor, activation, this
+// program's own top-level windows.
 #include "toolkit/screen.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "toolkit/qt/form_widget.h"
+#include "toolkit/qt/struts.h"
 
 namespace orvane::tk {
 
@@ -20,6 +22,14 @@ ScreenServices RealScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
     const QRect r = screen->availableGeometry();
+    // A window manager that publishes no work area (the X one of weston, say) leaves Qt with the
+    // whole screen; the panels that reserve an edge still say so on their own windows.
+    if (r == screen->geometry() && screen == QGuiApplication::screens().value(0)) {
+      const qreal scale = screen->devicePixelRatio();
+      if (const auto area = qt::WorkAreaFromStruts(qRound(r.width() * scale), qRound(r.height() * scale)))
+        return ScreenRect{r.x() + qRound(area->left / scale), r.y() + qRound(area->top / scale),
+                          r.x() + qRound(area->right / scale), r.y() + qRound(area->bottom / scale)};
+    }
     return ScreenRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
   };
   s.cursorPos = []() -> std::optional<ScreenPoint> {
