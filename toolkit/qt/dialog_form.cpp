@@ -129,7 +129,6 @@ DialogForm::~DialogForm() {
 }
 
 void DialogForm::NativeCaption() {
-  Form::SetCaption(caption_);
   if (dimpl_->widget) dimpl_->widget->setWindowTitle(ToQ(caption_));
 }
 void DialogForm::NativeMove() {
@@ -163,10 +162,8 @@ int DialogForm::ShowModal() {
   w.move(left_, top_);
   AskForTitleBarWithoutButtons(w);
   d.visible = true;
-  Form::SetVisible(true);  // the Form's own window has no size and stays unmapped
   const int result = w.exec();
   d.visible = false;
-  Form::SetVisible(false);
   RunEvent(onHide);
   return result == QDialog::Accepted ? 1 : 2;
 }
@@ -177,6 +174,11 @@ void DialogForm::Close() {
 
 void DialogForm::BringToFront() {
   if (dimpl_->widget) dimpl_->widget->BringBack();
+}
+
+std::uintptr_t DialogForm::Handle() const {
+  dimpl_->EnsureWidget(const_cast<DialogForm&>(*this));
+  return static_cast<std::uintptr_t>(dimpl_->widget->winId());
 }
 
 bool DialogForm::Visible() const {
