@@ -27,9 +27,9 @@
 namespace orvane::tk {
 
 namespace {
-class DialogWidget : public QDialog {
+class DialogFormWidget : public QDialog {
  public:
-  DialogWidget() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  DialogFormWidget() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setSizeGripEnabled(false);
     setAutoFillBackground(true);
     // Modal to its parent, which it does not have: Qt then blocks none of the program's other
@@ -75,7 +75,7 @@ struct DialogForm::Impl {
   explicit Impl(const Font& font) : context(font) {}
 
   qt::DialogContext context;
-  std::unique_ptr<DialogWidget> widget;  // from the first showing
+  std::unique_ptr<DialogFormWidget> widget;  // from the first showing
   std::unique_ptr<Panel> client;
   bool visible = false;
   bool shownBefore = false;
@@ -99,8 +99,8 @@ QSize ClientMaximum(const SizeConstraints& limits) {
 
 void DialogForm::Impl::EnsureWidget(DialogForm& form) {
   if (widget) return;
-  widget = std::make_unique<DialogWidget>();
-  DialogWidget& w = *widget;
+  widget = std::make_unique<DialogFormWidget>();
+  DialogFormWidget& w = *widget;
   w.setFont(context.qfont());
   // The font's colour for enabled controls only: the disabled ones keep the style's grey.
   QPalette palette = w.palette();
@@ -135,7 +135,7 @@ void DialogForm::NativeMove() {
   if (dimpl_->widget) dimpl_->widget->move(left_, top_);
 }
 void DialogForm::NativeSize() {
-  DialogWidget* w = dimpl_->widget.get();
+  DialogFormWidget* w = dimpl_->widget.get();
   if (!w) return;
   w->setMinimumSize(ClientMinimum(limits_));
   w->setMaximumSize(ClientMaximum(limits_));
@@ -158,7 +158,7 @@ int DialogForm::ShowModal() {
     top_ = area.top() + (area.height() - height_) / 2;
     d.shownBefore = true;
   }
-  DialogWidget& w = *d.widget;
+  DialogFormWidget& w = *d.widget;
   w.move(left_, top_);
   AskForTitleBarWithoutButtons(w);
   d.visible = true;
