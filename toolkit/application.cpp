@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "toolkit/form.h"
+#include "toolkit/top_level.h"
 
 namespace orvane::tk {
 
@@ -25,9 +25,9 @@ void Application::StopBeingInstance() {
   if (g_instance == this) g_instance = nullptr;
 }
 
-void Application::Adopt(std::unique_ptr<Form> form) {
+void Application::Adopt(std::unique_ptr<TopLevel> form) {
   forms_.push_back(std::move(form));
-  Form* created = forms_.back().get();
+  TopLevel* created = forms_.back().get();
   if (created->onCreate) Guard(created->onCreate);
 }
 
@@ -40,9 +40,9 @@ void Application::DestroyForms() {
   } done{destroying_};
   while (!forms_.empty()) {
     // Out of the list first: what its handler does (Exit, a message) no longer reaches it.
-    const std::unique_ptr<Form> form = std::move(forms_.back());
+    const std::unique_ptr<TopLevel> form = std::move(forms_.back());
     forms_.pop_back();
-    form->SetVisible(false);
+    form->Hide();
     if (form->onDestroy) Guard(form->onDestroy);
   }
 }

@@ -9,7 +9,7 @@
 
 namespace orvane::tk {
 
-class Form;
+class TopLevel;
 
 // How the process ends. The real one ends the process; tests install one that throws
 // ExitRequested, so that an exit can be observed without leaving the test program.
@@ -43,8 +43,9 @@ class Application {
   // The box an exception that leaves an event handler is shown in: its text, the title, stop icon.
   void ShowException(const std::string& what);
 
-  // Creates a form owned by the application, runs its creation handler (an exception there is
-  // shown and creation goes on) and returns it. The first form created is the main form.
+  // Creates a form (or another top-level window: the dialog) owned by the application, runs its
+  // creation handler (an exception there is shown and creation goes on) and returns it. The first
+  // form created is the main form.
   template <class T, class... Args>
   T* CreateForm(Args&&... args) {
     auto form = std::make_unique<T>(std::forward<Args>(args)...);
@@ -52,7 +53,7 @@ class Application {
     Adopt(std::move(form));
     return raw;
   }
-  const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
+  const std::vector<std::unique_ptr<TopLevel>>& Forms() const { return forms_; }
 
   // Runs the message loop; returns when the loop ends (it does not in this program).
   int Run();
@@ -76,7 +77,7 @@ class Application {
   Impl& impl() { return *impl_; }
 
  private:
-  void Adopt(std::unique_ptr<Form> form);
+  void Adopt(std::unique_ptr<TopLevel> form);
   // The backend's last step of Exit without an exit function, before the process ends.
   void ReleaseNative();
   // The backend's constructor and destructor make this the one instance, and no longer.
@@ -84,7 +85,7 @@ class Application {
   void StopBeingInstance();
 
   std::unique_ptr<Impl> impl_;
-  std::vector<std::unique_ptr<Form>> forms_;
+  std::vector<std::unique_ptr<TopLevel>> forms_;
   bool destroying_ = false;
   ProcessExitFn exit_;
 };

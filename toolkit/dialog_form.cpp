@@ -1,50 +1,12 @@
-// Dialog forms on every backend: caption, position and size as the design has them, and how a
-// size is settled within the limits the form gives; the backend brings its window in step
-// (NativeCaption, NativeMove, NativeSize) and reports what the user did to it (Resized, Moved).
+// Dialog forms on every backend: how a size is settled within the limits the form gives; the
+// backend brings its window in step (NativeCaption, NativeMove, NativeSize) and reports what the
+// user did to it (Resized, Moved).
 #include "toolkit/dialog_form.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace orvane::tk {
-
-std::string DialogForm::Caption() const {
-  return caption_;
-}
-void DialogForm::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  NativeCaption();
-}
-
-int DialogForm::Left() const {
-  return left_;
-}
-int DialogForm::Top() const {
-  return top_;
-}
-int DialogForm::Width() const {
-  return width_;
-}
-int DialogForm::Height() const {
-  return height_;
-}
-
-void DialogForm::SetLeft(int left) {
-  left_ = left;
-  NativeMove();
-}
-void DialogForm::SetTop(int top) {
-  top_ = top;
-  NativeMove();
-}
-void DialogForm::SetWidth(int width) {
-  width_ = width;
-  Settle();
-}
-void DialogForm::SetHeight(int height) {
-  height_ = height;
-  Settle();
-}
 
 void DialogForm::Resized(int width, int height) {
   if (settling_) return;

@@ -3,8 +3,9 @@
 // at 96 dpi (the client area is kFrameWidth narrower and kFrameHeight lower); the controls are
 // placed in Client().
 //
-// The dialog is also a Form, so that the application owns it and destroys it with the others;
-// Form::Visible() tells whether it is up.
+// The dialog is a top-level window of the program beside the forms, so that the application owns
+// it and destroys it with the others; Visible() tells whether it is up. It has only its dialog
+// window, made on the first showing (or when its handle is asked for).
 #pragma once
 
 #include <functional>
@@ -12,8 +13,8 @@
 #include <string>
 
 #include "toolkit/font.h"
-#include "toolkit/form.h"
 #include "toolkit/panel.h"
+#include "toolkit/top_level.h"
 
 namespace orvane::tk {
 
@@ -21,7 +22,7 @@ struct SizeConstraints {
   int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;  // 0: no limit
 };
 
-class DialogForm : public Form {
+class DialogForm : public TopLevel {
  public:
   // The border and caption of the design's window around its client area.
   static constexpr int kFrameWidth = 8;
@@ -31,17 +32,7 @@ class DialogForm : public Form {
   explicit DialogForm(const Font& font);
   ~DialogForm() override;
 
-  void SetCaption(const std::string& caption) override;
-  std::string Caption() const override;
-
-  int Left() const override;
-  int Top() const override;
-  int Width() const override;
-  int Height() const override;
-  void SetLeft(int left) override;
-  void SetTop(int top) override;
-  void SetWidth(int width) override;  // the size constraints hold for every size set
-  void SetHeight(int height) override;
+  // Sizes set on it are held within the size constraints (onConstrainedResize).
   int ClientWidth() const { return Width() - kFrameWidth; }
   int ClientHeight() const { return Height() - kFrameHeight; }
 
@@ -54,6 +45,10 @@ class DialogForm : public Form {
   int ShowModal();
   void Close();
   bool Visible() const override;
+  // Nothing: a modal dialog goes away at the end of its run, not from outside.
+  void Hide() override {}
+  // The dialog window itself, made here if it has not been shown yet.
+  std::uintptr_t Handle() const override;
   // While it is up: restores it if it was minimised, raises it and gives it the focus.
   void BringToFront();
 
@@ -75,6 +70,11 @@ class DialogForm : public Form {
   struct Impl;
   Impl& dialogImpl() { return *dimpl_; }
 
+ protected:
+  void CaptionChanged() override { NativeCaption(); }
+  void PositionChanged() override { NativeMove(); }
+  void SizeChanged() override { Settle(); }
+
  private:
   void Settle();
   // The backend's side (dialog_form.cpp of each): the window, if made, takes the caption, the
@@ -83,8 +83,6 @@ class DialogForm : public Form {
   void NativeMove();
   void NativeSize();
 
-  std::string caption_;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   // The limits of the latest settling, whole-window design pixels: minimums of at least a frame
   // and a pixel, maximums 0 (none) or at least the minimums.
   SizeConstraints limits_;

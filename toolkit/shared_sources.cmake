@@ -7,6 +7,7 @@ set(ORVANE_TOOLKIT_SHARED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/jpeg_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/top_level.cpp
 )
 # The dialog half: the controls' state and rules, and the window-free alignment.
 set(ORVANE_TOOLKIT_DIALOG_SHARED_SOURCES

@@ -11,9 +11,9 @@
 namespace orvane::tk {
 
 namespace {
-class CheckNative : public qt::NativeControl {
+class CheckBoxNative : public qt::NativeControl {
  public:
-  explicit CheckNative(CheckBox& owner) : NativeControl(owner) {}
+  explicit CheckBoxNative(CheckBox& owner) : NativeControl(owner) {}
 
   QWidget* Create(QWidget* parent) override {
     auto& box = static_cast<CheckBox&>(owner());
@@ -30,7 +30,7 @@ class CheckNative : public qt::NativeControl {
 }  // namespace
 
 CheckBox::CheckBox(Container& parent, const std::string& caption) : Control(&parent), caption_(caption) {
-  Attach(new CheckNative(*this));
+  Attach(new CheckBoxNative(*this));
 }
 
 CheckBox::~CheckBox() = default;

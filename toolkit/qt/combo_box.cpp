@@ -33,7 +33,7 @@ QStyle* PlainListStyleInstance() {
   return style;
 }
 
-class ComboNative : public qt::NativeControl {
+class ComboBoxNative : public qt::NativeControl {
  public:
   using NativeControl::NativeControl;
 
@@ -66,13 +66,13 @@ QComboBox* Q(const ComboBox& b) {
 }  // namespace
 
 ComboBox::ComboBox(Container& parent) : Control(&parent) {
-  Attach(new ComboNative(*this));
+  Attach(new ComboBoxNative(*this));
 }
 
 ComboBox::~ComboBox() = default;
 
 void ShowItems(const ComboBox& c) {
-  if (QComboBox* w = Q(c)) ComboNative::Fill(c, *w);
+  if (QComboBox* w = Q(c)) ComboBoxNative::Fill(c, *w);
 }
 void ShowItemIndex(const ComboBox& c) {
   if (QComboBox* w = Q(c)) w->setCurrentIndex(c.ItemIndex());

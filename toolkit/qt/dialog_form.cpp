@@ -27,9 +27,9 @@
 namespace orvane::tk {
 
 namespace {
-class DialogWidget : public QDialog {
+class DialogFormWidget : public QDialog {
  public:
-  DialogWidget() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  DialogFormWidget() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setSizeGripEnabled(false);
     setAutoFillBackground(true);
     // Modal to its parent, which it does not have: Qt then blocks none of the program's other
@@ -75,7 +75,7 @@ struct DialogForm::Impl {
   explicit Impl(const Font& font) : context(font) {}
 
   qt::DialogContext context;
-  std::unique_ptr<DialogWidget> widget;  // from the first showing
+  std::unique_ptr<DialogFormWidget> widget;  // from the first showing
   std::unique_ptr<Panel> client;
   bool visible = false;
   bool shownBefore = false;
@@ -99,8 +99,8 @@ QSize ClientMaximum(const SizeConstraints& limits) {
 
 void DialogForm::Impl::EnsureWidget(DialogForm& form) {
   if (widget) return;
-  widget = std::make_unique<DialogWidget>();
-  DialogWidget& w = *widget;
+  widget = std::make_unique<DialogFormWidget>();
+  DialogFormWidget& w = *widget;
   w.setFont(context.qfont());
   // The font's colour for enabled controls only: the disabled ones keep the style's grey.
   QPalette palette = w.palette();
@@ -129,14 +129,13 @@ DialogForm::~DialogForm() {
 }
 
 void DialogForm::NativeCaption() {
-  Form::SetCaption(caption_);
   if (dimpl_->widget) dimpl_->widget->setWindowTitle(ToQ(caption_));
 }
 void DialogForm::NativeMove() {
   if (dimpl_->widget) dimpl_->widget->move(left_, top_);
 }
 void DialogForm::NativeSize() {
-  DialogWidget* w = dimpl_->widget.get();
+  DialogFormWidget* w = dimpl_->widget.get();
   if (!w) return;
   w->setMinimumSize(ClientMinimum(limits_));
   w->setMaximumSize(ClientMaximum(limits_));
@@ -159,14 +158,12 @@ int DialogForm::ShowModal() {
     top_ = area.top() + (area.height() - height_) / 2;
     d.shownBefore = true;
   }
-  DialogWidget& w = *d.widget;
+  DialogFormWidget& w = *d.widget;
   w.move(left_, top_);
   AskForTitleBarWithoutButtons(w);
   d.visible = true;
-  Form::SetVisible(true);  // the Form's own window has no size and stays unmapped
   const int result = w.exec();
   d.visible = false;
-  Form::SetVisible(false);
   RunEvent(onHide);
   return result == QDialog::Accepted ? 1 : 2;
 }
@@ -177,6 +174,11 @@ void DialogForm::Close() {
 
 void DialogForm::BringToFront() {
   if (dimpl_->widget) dimpl_->widget->BringBack();
+}
+
+std::uintptr_t DialogForm::Handle() const {
+  dimpl_->EnsureWidget(const_cast<DialogForm&>(*this));
+  return static_cast<std::uintptr_t>(dimpl_->widget->winId());
 }
 
 bool DialogForm::Visible() const {

@@ -231,7 +231,7 @@ FormWidget& Form::Impl::Widget() {
     widget = std::make_unique<FormWidget>();
     widget->shape = &region;
     if (Composited()) widget->setAttribute(Qt::WA_TranslucentBackground);
-    widget->setWindowTitle(caption);
+    widget->setWindowTitle(QString::fromStdString(form.caption_));
     widget->move(form.left_, form.top_);
     widget->resize(std::max(1, form.width_), std::max(1, form.height_));
     SkipTaskbarAndPager(static_cast<xcb_window_t>(widget->winId()));
@@ -247,12 +247,8 @@ Form::~Form() {
 
 void Form::Dispatch(const TrayEvent&) {}
 
-void Form::SetCaption(const std::string& caption) {
-  impl_->caption = QString::fromStdString(caption);
-  if (impl_->widget) impl_->widget->setWindowTitle(impl_->caption);
-}
-std::string Form::Caption() const {
-  return impl_->caption.toStdString();
+void Form::CaptionChanged() {
+  if (impl_->widget) impl_->widget->setWindowTitle(QString::fromStdString(caption_));
 }
 
 void Form::MoveNative() {

@@ -29,10 +29,9 @@ class FormWidget : public QWidget {
 struct Form::Impl {
   explicit Impl(Form& owner);
   Form& form;
-  // The window, made on first use: a dialog, which has a window of its own, never needs it.
+  // The window, made on first use.
   FormWidget& Widget();
   std::unique_ptr<FormWidget> widget;
-  QString caption;
   bool visible = false;
   std::unique_ptr<KeepOnTop> keepOnTop;  // while shown: raised above managed windows
   gfx::Region region;                    // the shape last set

@@ -9,9 +9,9 @@
 namespace orvane::tk {
 
 namespace {
-class GroupNative : public qt::NativeControl {
+class GroupBoxNative : public qt::NativeControl {
  public:
-  GroupNative(GroupBox& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
+  GroupBoxNative(GroupBox& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
   std::string caption;
 
   QWidget* Create(QWidget* parent) override { return new QGroupBox(ToQ(caption), parent); }
@@ -19,13 +19,13 @@ class GroupNative : public qt::NativeControl {
 }  // namespace
 
 GroupBox::GroupBox(Container& parent, const std::string& caption) : Container(&parent) {
-  Attach(new GroupNative(*this, caption));
+  Attach(new GroupBoxNative(*this, caption));
 }
 
 GroupBox::~GroupBox() = default;
 
 std::string GroupBox::Caption() const {
-  return qt::NativeOf<GroupNative>(*this).caption;
+  return qt::NativeOf<GroupBoxNative>(*this).caption;
 }
 
 Bounds GroupBox::ClientBounds() const {

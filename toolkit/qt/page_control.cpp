@@ -18,9 +18,9 @@
 namespace orvane::tk {
 
 namespace {
-class PagesWidget : public QWidget {
+class PageControlWidget : public QWidget {
  public:
-  explicit PagesWidget(QWidget* parent) : QWidget(parent), tabs(new QTabBar(this)) {
+  explicit PageControlWidget(QWidget* parent) : QWidget(parent), tabs(new QTabBar(this)) {
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     tabs->setFocusPolicy(Qt::TabFocus);
@@ -47,18 +47,20 @@ struct PageControl::Impl {
   // rearrangement asks for it); -1 when not measured since the pages changed.
   int estimatedTabRow = -1;
 
-  static PagesWidget* Widget(const PageControl& pages) { return static_cast<PagesWidget*>(WidgetOf(pages)); }
+  static PageControlWidget* Widget(const PageControl& pages) {
+    return static_cast<PageControlWidget*>(WidgetOf(pages));
+  }
   static void Select(PageControl& pages, int index) { pages.ShowOnly(index); }
   static void TabsCreated(PageControl& pages) { pages.BoundsChanged(); }
 };
 
 namespace {
-class PagesNative : public qt::NativeControl {
+class PageControlNative : public qt::NativeControl {
  public:
-  explicit PagesNative(PageControl& pages) : NativeControl(pages), pages_(pages) {}
+  explicit PageControlNative(PageControl& pages) : NativeControl(pages), pages_(pages) {}
 
   QWidget* Create(QWidget* parent) override {
-    auto* w = new PagesWidget(parent);
+    auto* w = new PageControlWidget(parent);
     QTabBar* tabs = w->tabs;
     for (int i = 0; i < pages_.PageCount(); ++i) tabs->addTab(ToQ(pages_.Page(i).Caption()));
     for (int i = 0; i < pages_.PageCount(); ++i)
@@ -85,20 +87,20 @@ class PagesNative : public qt::NativeControl {
 };
 
 QTabBar* Tabs(const PageControl& pages) {
-  PagesWidget* w = PageControl::Impl::Widget(pages);
+  PageControlWidget* w = PageControl::Impl::Widget(pages);
   return w ? w->tabs : nullptr;
 }
 }  // namespace
 
 PageControl::PageControl(Container& parent) : Container(&parent), pimpl_(std::make_unique<Impl>()) {
-  Attach(new PagesNative(*this));
+  Attach(new PageControlNative(*this));
 }
 
 PageControl::~PageControl() = default;
 
 Bounds PageControl::ClientBounds() const {
   int tab = 0;
-  if (const PagesWidget* w = Impl::Widget(*this))
+  if (const PageControlWidget* w = Impl::Widget(*this))
     tab = w->TabHeight();
   else if (PageCount() > 0) {  // an empty tab bar has no row
     if (pimpl_->estimatedTabRow < 0) {
@@ -137,7 +139,7 @@ void PageControl::NativeShowOnly(int index) {
 }
 
 void PageControl::BoundsChanged() {
-  if (PagesWidget* w = Impl::Widget(*this))
+  if (PageControlWidget* w = Impl::Widget(*this))
     w->tabs->setGeometry(2, 0, std::max(0, Width() - 4), w->TabHeight());
   Realign();
 }

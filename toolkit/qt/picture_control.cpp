@@ -14,9 +14,9 @@
 namespace orvane::tk {
 
 namespace {
-class PictureWidget : public QWidget {
+class PictureControlWidget : public QWidget {
  public:
-  PictureWidget(QWidget* parent, PictureControl& control) : QWidget(parent), control_(control) {
+  PictureControlWidget(QWidget* parent, PictureControl& control) : QWidget(parent), control_(control) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -65,12 +65,12 @@ class PictureWidget : public QWidget {
 }  // namespace
 
 struct PictureControl::Impl {
-  PictureWidget* widget = nullptr;  // owned by the form's widget
+  PictureControlWidget* widget = nullptr;  // owned by the form's widget
 };
 
 PictureControl::PictureControl(Form& parent) : impl_(std::make_unique<Impl>()) {
   FormWidget* form = &parent.impl().Widget();
-  impl_->widget = new PictureWidget(form, *this);
+  impl_->widget = new PictureControlWidget(form, *this);
   impl_->widget->setGeometry(form->rect());
 }
 

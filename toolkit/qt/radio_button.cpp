@@ -13,9 +13,9 @@
 namespace orvane::tk {
 
 namespace {
-class RadioWidget : public QRadioButton {
+class RadioButtonWidget : public QRadioButton {
  public:
-  RadioWidget(RadioButton& owner, QWidget* parent)
+  RadioButtonWidget(RadioButton& owner, QWidget* parent)
       : QRadioButton(ToQ(owner.Caption()), parent), owner_(owner) {
     setAutoExclusive(false);
   }
@@ -39,13 +39,13 @@ class RadioWidget : public QRadioButton {
   RadioButton& owner_;
 };
 
-class RadioNative : public qt::NativeControl {
+class RadioButtonNative : public qt::NativeControl {
  public:
-  explicit RadioNative(RadioButton& owner) : NativeControl(owner) {}
+  explicit RadioButtonNative(RadioButton& owner) : NativeControl(owner) {}
 
   QWidget* Create(QWidget* parent) override {
     auto& button = static_cast<RadioButton&>(owner());
-    auto* w = new RadioWidget(button, parent);
+    auto* w = new RadioButtonWidget(button, parent);
     w->setChecked(button.Checked());
     QObject::connect(w, &QRadioButton::toggled, w, [&button](bool on) { button.SetChecked(on); });
     return w;
@@ -60,7 +60,7 @@ class RadioNative : public qt::NativeControl {
 
 RadioButton::RadioButton(Container& parent, const std::string& caption)
     : Control(&parent), caption_(caption) {
-  auto* n = new RadioNative(*this);
+  auto* n = new RadioButtonNative(*this);
   Attach(n);
   const QSize size = n->Size();
   SetBounds(0, 0, size.width(), size.height());

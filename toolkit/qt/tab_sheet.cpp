@@ -7,9 +7,9 @@
 namespace orvane::tk {
 
 namespace {
-class SheetNative : public qt::NativeControl {
+class TabSheetNative : public qt::NativeControl {
  public:
-  SheetNative(TabSheet& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
+  TabSheetNative(TabSheet& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
   std::string caption;
 
   QWidget* Create(QWidget* parent) override {
@@ -21,7 +21,7 @@ class SheetNative : public qt::NativeControl {
 }  // namespace
 
 TabSheet::TabSheet(PageControl& pages, const std::string& caption) : Container(&pages), pages_(pages) {
-  Attach(new SheetNative(*this, caption));
+  Attach(new TabSheetNative(*this, caption));
   SetAlign(Align::Client);
   pages.AddPage(this);
 }
@@ -31,7 +31,7 @@ TabSheet::~TabSheet() {
 }
 
 std::string TabSheet::Caption() const {
-  return qt::NativeOf<SheetNative>(*this).caption;
+  return qt::NativeOf<TabSheetNative>(*this).caption;
 }
 
 }  // namespace orvane::tk

@@ -169,10 +169,11 @@ class QtTrayShell final : public TrayShell {
   void Deliver(TrayMouse mouse) {
     Application* app = Application::Instance();
     if (!app || !(callback_ != 0)) return;
-    for (const auto& form : app->Forms()) {
-      if (form->Handle() != window_) continue;
+    for (const auto& window : app->Forms()) {
+      // Only a form hears the tray; a dialog is not asked for a window it may not have yet.
+      auto* target = dynamic_cast<Form*>(window.get());
+      if (!target || target->Handle() != window_) continue;
       const TrayEvent event{callback_, id_, mouse};
-      Form* target = form.get();
       RunEvent([target, event] { target->Dispatch(event); });
       return;
     }

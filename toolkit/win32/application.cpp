@@ -24,9 +24,9 @@
 
 namespace orvane::tk {
 
-class AppWnd final : public win32::Wnd {
+class ApplicationWnd final : public win32::Wnd {
  public:
-  explicit AppWnd(Application& app) : app_(app) {}
+  explicit ApplicationWnd(Application& app) : app_(app) {}
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override {
@@ -62,7 +62,7 @@ class AppWnd final : public win32::Wnd {
 };
 
 struct Application::Impl {
-  std::unique_ptr<AppWnd> window;
+  std::unique_ptr<ApplicationWnd> window;
   bool active = false;
 };
 
@@ -85,7 +85,7 @@ void ActivateApp(bool active) {
 Application::Application(int&, char**) : impl_(std::make_unique<Impl>()) {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&icc);
-  impl_->window = std::make_unique<AppWnd>(*this);
+  impl_->window = std::make_unique<ApplicationWnd>(*this);
   // Never shown; zero-sized so that restoring it at shutdown shows nothing either.
   impl_->window->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
   BecomeInstance();

@@ -2,15 +2,15 @@
 // press it.
 #include "toolkit/button.h"
 
-#include "toolkit/win32/button_wnd.h"
+#include "toolkit/win32/button_class_wnd.h"
 
 namespace orvane::tk {
 
 namespace {
-class PushWnd : public win32::ButtonWnd {
+class ButtonWnd : public win32::ButtonClassWnd {
  public:
-  PushWnd(Button& owner, const std::string& caption)
-      : ButtonWnd(owner, caption, BS_PUSHBUTTON), button_(owner) {}
+  ButtonWnd(Button& owner, const std::string& caption)
+      : ButtonClassWnd(owner, caption, BS_PUSHBUTTON), button_(owner) {}
 
  protected:
   void OnClicked() override { button_.Click(); }
@@ -21,13 +21,13 @@ class PushWnd : public win32::ButtonWnd {
 }  // namespace
 
 Button::Button(Container& parent, const std::string& caption) : Control(&parent) {
-  Attach(new PushWnd(*this, caption));
+  Attach(new ButtonWnd(*this, caption));
 }
 
 Button::~Button() = default;
 
 std::string Button::Caption() const {
-  return static_cast<const win32::ButtonWnd*>(win32::WndOf(*this))->caption;
+  return static_cast<const win32::ButtonClassWnd*>(win32::WndOf(*this))->caption;
 }
 
 void Button::Click() {

@@ -2,17 +2,17 @@
 // keeps (check_box.cpp).
 #include "toolkit/check_box.h"
 
-#include "toolkit/win32/button_wnd.h"
+#include "toolkit/win32/button_class_wnd.h"
 
 namespace orvane::tk {
 
 namespace {
-class CheckBoxWnd : public win32::ButtonWnd {
+class CheckBoxWnd : public win32::ButtonClassWnd {
  public:
-  explicit CheckBoxWnd(CheckBox& owner) : ButtonWnd(owner, owner.Caption(), BS_CHECKBOX), box_(owner) {}
+  explicit CheckBoxWnd(CheckBox& owner) : ButtonClassWnd(owner, owner.Caption(), BS_CHECKBOX), box_(owner) {}
 
   bool CreateNative(HWND parent, const RECT& r) override {
-    if (!ButtonWnd::CreateNative(parent, r)) return false;
+    if (!ButtonClassWnd::CreateNative(parent, r)) return false;
     ShowChecked(box_);
     return true;
   }

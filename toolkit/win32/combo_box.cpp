@@ -13,9 +13,9 @@
 namespace orvane::tk {
 
 namespace {
-class ComboWnd : public win32::ControlWnd {
+class ComboBoxWnd : public win32::ControlWnd {
  public:
-  explicit ComboWnd(ComboBox& owner) : NativeControl(owner), box_(owner) {}
+  explicit ComboBoxWnd(ComboBox& owner) : NativeControl(owner), box_(owner) {}
 
   bool CreateNative(HWND parent, const RECT& r) override {
     const RECT full = WithList(r);
@@ -57,19 +57,19 @@ class ComboWnd : public win32::ControlWnd {
   ComboBox& box_;
 };
 
-ComboWnd* Native(const ComboBox& b) {
-  return static_cast<ComboWnd*>(win32::WndOf(b));
+ComboBoxWnd* Native(const ComboBox& b) {
+  return static_cast<ComboBoxWnd*>(win32::WndOf(b));
 }
 }  // namespace
 
 ComboBox::ComboBox(Container& parent) : Control(&parent) {
-  Attach(new ComboWnd(*this));
+  Attach(new ComboBoxWnd(*this));
 }
 
 ComboBox::~ComboBox() = default;
 
 void ShowItems(const ComboBox& c) {
-  if (ComboWnd* w = Native(c)) w->Fill();
+  if (ComboBoxWnd* w = Native(c)) w->Fill();
 }
 void ShowItemIndex(const ComboBox& c) {
   if (HWND h = win32::HwndOf(c)) SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(c.ItemIndex()), 0);

@@ -8,7 +8,7 @@ add_library(orvane_toolkit_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/edit_wnd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit_class_wnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/group_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp

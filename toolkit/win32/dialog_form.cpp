@@ -428,6 +428,11 @@ void DialogForm::BringToFront() {
   BringWindowToTop(d.hwnd());
 }
 
+std::uintptr_t DialogForm::Handle() const {
+  dimpl_->EnsureWindow();
+  return reinterpret_cast<std::uintptr_t>(dimpl_->hwnd());
+}
+
 bool DialogForm::Visible() const {
   return dimpl_->visible;
 }

@@ -3,15 +3,15 @@
 // Windows. The exit event is the focus moving to another control of the dialog.
 #include "toolkit/edit.h"
 
-#include "toolkit/win32/edit_wnd.h"
+#include "toolkit/win32/edit_class_wnd.h"
 #include "toolkit/win32/wide_string.h"
 
 namespace orvane::tk {
 
 namespace {
-class SingleLineWnd : public win32::EditWnd {
+class EditWnd : public win32::EditClassWnd {
  public:
-  explicit SingleLineWnd(Edit& owner) : EditWnd(owner, ES_AUTOHSCROLL), edit_(owner) {}
+  explicit EditWnd(Edit& owner) : EditClassWnd(owner, ES_AUTOHSCROLL), edit_(owner) {}
 
  protected:
   void OnChar(char32_t key) override {
@@ -32,13 +32,13 @@ class SingleLineWnd : public win32::EditWnd {
   Edit& edit_;
 };
 
-SingleLineWnd& Native(const Edit& e) {
-  return *static_cast<SingleLineWnd*>(win32::WndOf(e));
+EditWnd& Native(const Edit& e) {
+  return *static_cast<EditWnd*>(win32::WndOf(e));
 }
 }  // namespace
 
 Edit::Edit(Container& parent) : Control(&parent) {
-  Attach(new SingleLineWnd(*this));
+  Attach(new EditWnd(*this));
 }
 
 Edit::~Edit() = default;

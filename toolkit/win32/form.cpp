@@ -73,16 +73,8 @@ Form::~Form() = default;
 
 void Form::Dispatch(const TrayEvent&) {}
 
-void Form::SetCaption(const std::string& caption) {
-  SetWindowTextW(impl_->hwnd(), win32::Widen(caption).c_str());
-}
-
-std::string Form::Caption() const {
-  HWND h = impl_->hwnd();
-  const int n = GetWindowTextLengthW(h);
-  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), n + 1)));
-  return win32::Narrow(text);
+void Form::CaptionChanged() {
+  SetWindowTextW(impl_->hwnd(), win32::Widen(caption_).c_str());
 }
 
 void Form::MoveNative() {

@@ -3,7 +3,7 @@
 // dialog. The text is handed out with "\n" line breaks; the window holds "\r\n".
 #include "toolkit/memo.h"
 
-#include "toolkit/win32/edit_wnd.h"
+#include "toolkit/win32/edit_class_wnd.h"
 #include "toolkit/win32/wide_string.h"
 
 namespace orvane::tk {
@@ -29,11 +29,11 @@ std::string FromWindowBreaks(const std::wstring& text) {
   return win32::Narrow(out);
 }
 
-class MemoWnd : public win32::EditWnd {
+class MemoWnd : public win32::EditClassWnd {
  public:
   explicit MemoWnd(Memo& owner)
-      : EditWnd(owner,
-                ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL),
+      : EditClassWnd(
+            owner, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL),
         memo_(owner) {}
   ~MemoWnd() override {
     Destroy();
@@ -76,7 +76,7 @@ class MemoWnd : public win32::EditWnd {
         code &= ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
       return code;
     }
-    return EditWnd::WndProc(msg, wp, lp);
+    return EditClassWnd::WndProc(msg, wp, lp);
   }
   bool OnReflected(UINT msg, WPARAM wp, LPARAM, LRESULT& result) override {
     if (msg != WM_CTLCOLOREDIT) return false;

@@ -34,9 +34,9 @@ class TabStripWnd : public win32::Wnd {
   PageControl& pages_;
 };
 
-class PagesWnd : public win32::ContainerWnd {
+class PageControlWnd : public win32::ContainerWnd {
  public:
-  explicit PagesWnd(PageControl& pages) : ContainerWnd(pages), pages_(pages), tabs_(pages) {}
+  explicit PageControlWnd(PageControl& pages) : ContainerWnd(pages), pages_(pages), tabs_(pages) {}
   HWND Tabs() const { return tabs_.hwnd(); }
 
  protected:
@@ -79,8 +79,8 @@ class PagesWnd : public win32::ContainerWnd {
   TabStripWnd tabs_;
 };
 
-PagesWnd* Native(const PageControl& p) {
-  return static_cast<PagesWnd*>(win32::WndOf(p));
+PageControlWnd* Native(const PageControl& p) {
+  return static_cast<PageControlWnd*>(win32::WndOf(p));
 }
 }  // namespace
 
@@ -95,7 +95,7 @@ bool TabStripWnd::OnReflected(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
 }  // namespace
 
 PageControl::PageControl(Container& parent) : Container(&parent), pimpl_(std::make_unique<Impl>()) {
-  Attach(new PagesWnd(*this));
+  Attach(new PageControlWnd(*this));
 }
 
 PageControl::~PageControl() = default;
@@ -107,15 +107,15 @@ Bounds PageControl::ClientBounds() const {
 }
 
 void PageControl::NativeTabAdded(int index) {
-  if (PagesWnd* w = Native(*this)) w->InsertTab(index);
+  if (PageControlWnd* w = Native(*this)) w->InsertTab(index);
 }
 
 void PageControl::NativeTabRemoved(int index) {
-  if (PagesWnd* w = Native(*this); w && w->Tabs()) TabCtrl_DeleteItem(w->Tabs(), index);
+  if (PageControlWnd* w = Native(*this); w && w->Tabs()) TabCtrl_DeleteItem(w->Tabs(), index);
 }
 
 void PageControl::NativeShowOnly(int index) {
-  PagesWnd* w = Native(*this);
+  PageControlWnd* w = Native(*this);
   HWND tabs = w ? w->Tabs() : nullptr;
   if (tabs && TabCtrl_GetCurSel(tabs) != index) TabCtrl_SetCurSel(tabs, index);
   // The focus does not stay on a page that is going away: it moves to the tabs, as in any
@@ -131,7 +131,7 @@ void PageControl::NativeShowOnly(int index) {
 
 void PageControl::BoundsChanged() {
   // Once the tabs exist, the pages start right below the row the system draws.
-  if (PagesWnd* w = Native(*this); w && w->Tabs() && impl().dialog) {
+  if (PageControlWnd* w = Native(*this); w && w->Tabs() && impl().dialog) {
     RECT item{};
     if (TabCtrl_GetItemRect(w->Tabs(), 0, &item)) {
       const int measured = impl().dialog->ToDesign(item.bottom);

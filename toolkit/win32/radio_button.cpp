@@ -5,17 +5,18 @@
 
 #include <vector>
 
-#include "toolkit/win32/button_wnd.h"
+#include "toolkit/win32/button_class_wnd.h"
 
 namespace orvane::tk {
 
 namespace {
-class RadioWnd : public win32::ButtonWnd {
+class RadioButtonWnd : public win32::ButtonClassWnd {
  public:
-  explicit RadioWnd(RadioButton& owner) : ButtonWnd(owner, owner.Caption(), BS_RADIOBUTTON), button_(owner) {}
+  explicit RadioButtonWnd(RadioButton& owner)
+      : ButtonClassWnd(owner, owner.Caption(), BS_RADIOBUTTON), button_(owner) {}
 
   bool CreateNative(HWND parent, const RECT& r) override {
-    if (!ButtonWnd::CreateNative(parent, r)) return false;
+    if (!ButtonClassWnd::CreateNative(parent, r)) return false;
     Update();
     return true;
   }
@@ -42,7 +43,7 @@ class RadioWnd : public win32::ButtonWnd {
           break;
       }
     }
-    return ButtonWnd::WndProc(msg, wp, lp);
+    return ButtonClassWnd::WndProc(msg, wp, lp);
   }
 
  private:
@@ -57,7 +58,7 @@ std::vector<RadioButton*> GroupOf(const RadioButton& b) {
   return group;
 }
 
-void RadioWnd::Update() {
+void RadioButtonWnd::Update() {
   if (!hwnd()) return;
   SendMessageW(hwnd(), BM_SETCHECK, button_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   // The Tab key reaches a group at its selected button, or at its first while none is selected.
@@ -77,7 +78,7 @@ void RadioWnd::Update() {
 
 RadioButton::RadioButton(Container& parent, const std::string& caption)
     : Control(&parent), caption_(caption) {
-  auto* w = new RadioWnd(*this);
+  auto* w = new RadioButtonWnd(*this);
   Attach(w);
   SetBounds(0, 0, w->PreferredWidth(), 17);
 }
@@ -85,7 +86,7 @@ RadioButton::RadioButton(Container& parent, const std::string& caption)
 RadioButton::~RadioButton() = default;
 
 void ShowChecked(const RadioButton& c) {
-  if (auto* w = static_cast<RadioWnd*>(win32::WndOf(c))) w->Update();
+  if (auto* w = static_cast<RadioButtonWnd*>(win32::WndOf(c))) w->Update();
 }
 
 }  // namespace orvane::tk

@@ -7,15 +7,15 @@
 namespace orvane::tk {
 
 namespace {
-class SheetWnd : public win32::ContainerWnd {
+class TabSheetWnd : public win32::ContainerWnd {
  public:
-  SheetWnd(Control& owner, std::string caption) : ContainerWnd(owner), caption(std::move(caption)) {}
+  TabSheetWnd(Control& owner, std::string caption) : ContainerWnd(owner), caption(std::move(caption)) {}
   std::string caption;
 };
 }  // namespace
 
 TabSheet::TabSheet(PageControl& pages, const std::string& caption) : Container(&pages), pages_(pages) {
-  Attach(new SheetWnd(*this, caption));
+  Attach(new TabSheetWnd(*this, caption));
   SetAlign(Align::Client);
   pages.AddPage(this);
 }
@@ -25,7 +25,7 @@ TabSheet::~TabSheet() {
 }
 
 std::string TabSheet::Caption() const {
-  return static_cast<const SheetWnd*>(win32::WndOf(*this))->caption;
+  return static_cast<const TabSheetWnd*>(win32::WndOf(*this))->caption;
 }
 
 }  // namespace orvane::tk

@@ -78,9 +78,9 @@ TEST_F(FormConfigTest, FreshStartShowsDefaultsAndWritesEveryKey) {
     EXPECT_FALSE(f.Panel_DisplayTime_Once.Visible());
     EXPECT_TRUE(f.GroupBox_BaseTime.Visible());
     EXPECT_EQ(f.PageControl_Config.ActivePage(), &f.TabSheet_Basic);
-    EXPECT_TRUE(static_cast<tk::Form&>(f).Visible());  // what the tray asks before opening its menu
+    EXPECT_TRUE(static_cast<tk::TopLevel&>(f).Visible());  // what the tray asks before opening its menu
   });
-  EXPECT_FALSE(static_cast<tk::Form&>(*form).Visible());
+  EXPECT_FALSE(static_cast<tk::TopLevel&>(*form).Visible());
 
   const std::vector<std::string> order = {"MESSAGE_POS_X",
                                           "MESSAGE_POS_Y",  // already there: replaced in place
@@ -779,7 +779,7 @@ TEST_F(FormConfigTest, ShowingItAgainWhileUpChangesNothing) {
     EXPECT_EQ(form->ShowModal(), 2);
     EXPECT_EQ(form->Edit_PosX.Text(), "7");
     EXPECT_EQ(install.Read("orvane.ini"), before);
-    EXPECT_TRUE(static_cast<tk::Form&>(*form).Visible());
+    EXPECT_TRUE(static_cast<tk::TopLevel&>(*form).Visible());
   });
   EXPECT_EQ(Saved("MESSAGE_POS_X"), "7");
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "forms/Config/form_config.h"
@@ -29,6 +31,7 @@
 #include "toolkit/page_control.h"
 #include "toolkit/panel.h"
 #include "toolkit/qt/control_impl.h"
+#include "toolkit/qt/form_widget.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/tab_sheet.h"
 
@@ -271,6 +274,38 @@ TEST(DialogWidgetsOnQt, MemoWithoutWidgetHoldsTheFieldsText) {
       EXPECT_EQ(memos[i]->Lines(), cases[i].lines) << cases[i].text;
     EXPECT_EQ(added.Lines(), (std::vector<std::string>{"x", "y"}));
   });
+}
+
+// A dialog has its dialog window and nothing behind it: asking for its handle before the first
+// showing makes that window only, no form window, and showing and closing it makes none either.
+TEST(DialogWidgetsOnQt, OnlyItsOwnWindow) {
+  testing::TempInstall install;
+  const QWidgetList listed = QApplication::topLevelWidgets();
+  const std::set<QWidget*> before(listed.begin(), listed.end());
+  const auto madeFormWindows = [&] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!before.count(w) && dynamic_cast<tk::FormWidget*>(w)) ++n;
+    return n;
+  };
+  TForm_Config form;
+  form.BaseDirectory = install.Dir();
+
+  const std::uintptr_t handle = form.Handle();
+  ASSERT_NE(handle, 0u);
+  EXPECT_EQ(madeFormWindows(), 0);
+  QWidget* window = QWidget::find(static_cast<WId>(handle));
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(dynamic_cast<QDialog*>(window), nullptr);
+  EXPECT_FALSE(window->isVisible());
+
+  ShowModalAnd(form, [&] {
+    EXPECT_EQ(form.Handle(), handle);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle().toStdString(), form.Caption());
+  });
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(madeFormWindows(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "forms/Config/form_config.h"
@@ -55,6 +57,53 @@ TEST(DialogWindowsOnWin32, NoneUntilTheFirstShowing) {
   std::printf("building the dialog: %lld us; first showing with every window: %lld us\n",
               static_cast<long long>(std::chrono::duration_cast<us>(built - start).count()),
               static_cast<long long>(std::chrono::duration_cast<us>(shown - built).count()));
+}
+
+// The top-level windows of our own class on this thread (the forms', the dialogs', their owners').
+std::set<HWND> OurTopLevelWindows() {
+  std::set<HWND> found;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM p) -> BOOL {
+        wchar_t name[32] = {};
+        GetClassNameW(h, name, 32);
+        if (std::wstring(name) == L"OrvaneWnd") reinterpret_cast<std::set<HWND>*>(p)->insert(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// A dialog has its dialog window and nothing behind it: building it makes no window, asking for
+// its handle makes that window only, and showing and closing it adds none.
+TEST(DialogWindowsOnWin32, OnlyItsOwnWindow) {
+  testing::TempInstall install;
+  const std::set<HWND> before = OurTopLevelWindows();
+  const auto made = [&] {
+    std::vector<HWND> added;
+    for (HWND h : OurTopLevelWindows())
+      if (!before.count(h)) added.push_back(h);
+    return added;
+  };
+  TForm_Config form;
+  form.BaseDirectory = install.Dir();
+  EXPECT_TRUE(made().empty());
+
+  const HWND dialog = reinterpret_cast<HWND>(form.Handle());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(IsWindowVisible(dialog));
+  // Besides the dialog, at most the hidden owner that stands in for the application's window.
+  const auto onlyTheDialog = [&] {
+    for (HWND h : made()) EXPECT_TRUE(h == dialog || h == GetWindow(dialog, GW_OWNER)) << h;
+  };
+  onlyTheDialog();
+
+  testing::ShowModalAnd(form, [&] {
+    EXPECT_EQ(reinterpret_cast<HWND>(form.Handle()), dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+  });
+  EXPECT_FALSE(IsWindowVisible(dialog));
+  onlyTheDialog();
 }
 
 }  // namespace

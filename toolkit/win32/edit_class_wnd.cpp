@@ -1,4 +1,4 @@
-#include "toolkit/win32/edit_wnd.h"
+#include "toolkit/win32/edit_class_wnd.h"
 
 namespace orvane::tk::win32 {
 
@@ -19,7 +19,7 @@ std::wstring ClipboardText(HWND owner) {
   return text;
 }
 
-bool EditWnd::CreateNative(HWND parent, const RECT& r) {
+bool EditClassWnd::CreateNative(HWND parent, const RECT& r) {
   if (!CreateControl(L"EDIT", WS_EX_CLIENTEDGE, WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | style_,
                      text_.c_str(), parent, r.left, r.top, r.right - r.left, r.bottom - r.top))
     return false;
@@ -28,7 +28,7 @@ bool EditWnd::CreateNative(HWND parent, const RECT& r) {
   return true;
 }
 
-std::wstring EditWnd::Text() const {
+std::wstring EditClassWnd::Text() const {
   if (!hwnd()) return text_;
   const int n = GetWindowTextLengthW(hwnd());
   std::wstring s(static_cast<std::size_t>(n) + 1, L'\0');
@@ -37,19 +37,19 @@ std::wstring EditWnd::Text() const {
   return s;
 }
 
-void EditWnd::SetText(const std::wstring& text) {
+void EditClassWnd::SetText(const std::wstring& text) {
   text_ = text;
   if (hwnd()) SetWindowTextW(hwnd(), text.c_str());
 }
 
-void EditWnd::Insert(const std::wstring& text) {
+void EditClassWnd::Insert(const std::wstring& text) {
   if (hwnd())
     SendMessageW(hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
   else
     text_ += text;
 }
 
-std::wstring EditWnd::TextKept() const {
+std::wstring EditClassWnd::TextKept() const {
   std::wstring s = Text();
   if (!hwnd()) return s;
   DWORD start = 0, end = 0;
@@ -58,14 +58,14 @@ std::wstring EditWnd::TextKept() const {
   return s;
 }
 
-void EditWnd::SystemChar(wchar_t key) {
+void EditClassWnd::SystemChar(wchar_t key) {
   if (hwnd())
     DefaultProc(WM_CHAR, key, 0);
   else if (key == 8 && !text_.empty())
     text_.pop_back();
 }
 
-LRESULT EditWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT EditClassWnd::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CHAR: {
       const auto unit = static_cast<wchar_t>(wp);

@@ -9,9 +9,9 @@
 
 namespace orvane::tk::win32 {
 
-class ButtonWnd : public ControlWnd {
+class ButtonClassWnd : public ControlWnd {
  public:
-  ButtonWnd(Control& owner, std::string caption, DWORD style)
+  ButtonClassWnd(Control& owner, std::string caption, DWORD style)
       : ControlWnd(owner), caption(std::move(caption)), style_(style) {}
   bool CreateNative(HWND parent, const RECT& r) override {
     return CreateControl(L"BUTTON", 0, WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | style_,

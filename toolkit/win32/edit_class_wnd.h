@@ -9,9 +9,9 @@
 
 namespace orvane::tk::win32 {
 
-class EditWnd : public ControlWnd {
+class EditClassWnd : public ControlWnd {
  public:
-  EditWnd(Control& owner, DWORD style) : ControlWnd(owner), style_(style) {}
+  EditClassWnd(Control& owner, DWORD style) : ControlWnd(owner), style_(style) {}
   bool CreateNative(HWND parent, const RECT& r) override;
 
   std::wstring Text() const;  // the window's text, or the kept one
