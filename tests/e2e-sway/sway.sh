@@ -37,6 +37,9 @@ if [ "${SNI_INNER:-}" = "" ]; then
   mkdir -p "$work/app/image" "$work/run" "$work/home" "$work/out" "$artifacts"
   cp "$binary" "$work/app/orvane"
   [ -z "$clicker" ] || cp "$clicker" "$work/wl-click"
+  # The session runs this script from the work folder: the source tree may lie under /tmp, which
+  # the namespace hides, or in a folder that nobody cannot read.
+  cp "$0" "$work/sway.sh"
   convert -size 320x200 gradient:'#102a66-#f0a030' "$work/app/image/p-goods1.jpg"
   # A shaped picture: a disc and a light square on the key colour of pixel (0, 0).
   convert -size 200x120 xc:'#ff00ff' -fill '#2060c0' -draw 'circle 100,60 100,10' -fill '#f0f0f0' \
@@ -57,7 +60,7 @@ if [ "${SNI_INNER:-}" = "" ]; then
     exec 9<&-
     exec setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env -- \
       env SNI_INNER=2 SNI_WORK="$SNI_WORK" E2E_TRACE="${E2E_TRACE:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" PATH=/usr/local/bin:/usr/bin:/bin bash "$0" "$@"
-  ' "$0" "$scenario" "$work/app/orvane" "$work/out"
+  ' "$work/sway.sh" "$scenario" "$work/app/orvane" "$work/out"
   status=$?
   cp "$work"/out/*.png "$artifacts/" 2>/dev/null
   if [ $status -ne 0 ]; then
