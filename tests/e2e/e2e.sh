@@ -46,6 +46,11 @@ tray_icon() {
 }
 no_face_mapped() { ! grep -qiE '\.(ttf|otf|ttc|pfb)$' "/proc/$APP_PID/maps"; }
 icon_colour() { import -window "$1" -crop 1x1+4+4 -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print $3}'; }
+# Eight samples of the icon's colour over two seconds: a blinking icon shows both frames.
+icon_colours() {
+  local _
+  for _ in $(seq 8); do printf ' %s' "$(icon_colour "$1")"; sleep 0.25; done
+}
 # The settings dialog, opened from the tray menu; its window id in $dlg.
 settings_from_tray() {
   xdotool mousemove --window "$(tray_icon)" 8 8 click 3
@@ -141,8 +146,7 @@ case $scenario in
     import -window root "$artifacts/chime-on-screen.png" || fail "screenshot"
     # The icon blinks between the dark blue and the orange frame.
     icon=$(tray_icon)
-    colours=
-    for _ in $(seq 8); do colours+=" $(icon_colour "$icon")"; sleep 0.25; done
+    colours=$(icon_colours "$icon")
     echo "$colours" | grep -qi '#1A2E7A' || fail "frame 0 never seen:$colours"
     echo "$colours" | grep -qi '#FF8C1A' || fail "frame 1 never seen:$colours"
     xdotool mousemove --window "$w" 20 20 click 1
@@ -303,8 +307,7 @@ case $scenario in
     echo "tray back -> icon docked again $(($(date +%s%3N) - t0)) ms"
     sleep 0.5
     icon=$(tray_icon)
-    colours=
-    for _ in $(seq 8); do colours+=" $(icon_colour "$icon")"; sleep 0.25; done
+    colours=$(icon_colours "$icon")
     echo "$colours" | grep -qi '#1A2E7A' || fail "frame 0 never seen:$colours"
     echo "$colours" | grep -qi '#FF8C1A' || fail "frame 1 never seen:$colours"
     kill -0 "$APP_PID" || fail "the program ended"
@@ -329,8 +332,7 @@ case $scenario in
     wait_for 5 "tray icon docked" has_tray_icon
     echo "tray up -> icon docked $(($(date +%s%3N) - t0)) ms"
     icon=$(tray_icon)
-    colours=
-    for _ in $(seq 8); do colours+=" $(icon_colour "$icon")"; sleep 0.25; done
+    colours=$(icon_colours "$icon")
     echo "$colours" | grep -qi '#FF8C1A' || fail "not blinking once docked:$colours"
     ;;
 

@@ -88,19 +88,6 @@ bool ApplyShape(xcb_window_t window, const gfx::Region& region) {
   return ok;
 }
 
-// True when a compositing manager runs on the X screen: it owns _NET_WM_CM_S0.
-bool Composited() {
-  xcb_connection_t* c = x11::Connection();
-  if (!c) return false;
-  const xcb_atom_t selection = x11::Atom("_NET_WM_CM_S0");
-  if (selection == XCB_NONE) return false;
-  xcb_get_selection_owner_reply_t* reply =
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-  const bool owned = reply && reply->owner != XCB_NONE;
-  std::free(reply);
-  return owned;
-}
-
 // The compositor's layer shell, where the program runs on XWayland under a compositor that has one.
 qt::LayerSurface* LayerShell() {
   if (!x11::Connection()) return nullptr;
@@ -131,7 +118,7 @@ class KeepOnTop final : public QAbstractNativeEventFilter {
   void Start() {
     xcb_connection_t* c = x11::Connection();
     if (!c || watching_) return;
-    root_ = Root(c);
+    root_ = x11::Root();
     if (root_ == XCB_NONE) return;
     // Added to the events this connection already takes from the root window, and taken out again
     // when the form hides, so that an idle program is not woken by every window move on the desktop.
@@ -192,11 +179,6 @@ class KeepOnTop final : public QAbstractNativeEventFilter {
   }
 
  private:
-  static xcb_window_t Root(xcb_connection_t* c) {
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
-    return it.rem ? it.data->root : XCB_NONE;
-  }
   void Raise(xcb_connection_t* c) {
     const std::uint32_t values[] = {XCB_STACK_MODE_ABOVE};
     xcb_configure_window(c, window_, XCB_CONFIG_WINDOW_STACK_MODE, values);
@@ -230,7 +212,8 @@ FormWidget& Form::Impl::Widget() {
   if (!widget) {
     widget = std::make_unique<FormWidget>();
     widget->shape = &region;
-    if (Composited()) widget->setAttribute(Qt::WA_TranslucentBackground);
+    // Under a compositing manager, which owns _NET_WM_CM_S<screen>.
+    if (x11::ManagerPresent("_NET_WM_CM_S")) widget->setAttribute(Qt::WA_TranslucentBackground);
     widget->setWindowTitle(QString::fromStdString(form.caption_));
     widget->move(form.left_, form.top_);
     widget->resize(std::max(1, form.width_), std::max(1, form.height_));

@@ -61,9 +61,8 @@ std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t window) {
 std::optional<ScreenRect> WorkAreaFromStruts(int width, int height) {
   xcb_connection_t* c = x11::Connection();
   if (!c) return std::nullopt;
-  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-  if (!it.rem) return std::nullopt;
-  const xcb_window_t root = it.data->root;
+  const xcb_window_t root = x11::Root();
+  if (root == XCB_NONE) return std::nullopt;
   if (!Cardinals(c, root, x11::Atom("_NET_WORKAREA"), 4).empty()) return std::nullopt;
 
   const xcb_atom_t partial = x11::Atom("_NET_WM_STRUT_PARTIAL"), whole = x11::Atom("_NET_WM_STRUT");

@@ -3,8 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <cstdlib>
-#include <string>
 
 #include "toolkit/qt/x11.h"
 
@@ -27,32 +25,12 @@ bool StatusNotifierHostPresent() {
   return reply.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
-bool XEmbedHostPresent() {
-  xcb_connection_t* c = x11::Connection();
-  if (!c) return false;
-  // The tray manager of the default screen owns the selection _NET_SYSTEM_TRAY_S<screen>.
-  int screen = 0;
-  if (const char* display = std::getenv("DISPLAY")) {
-    const std::string d = display;
-    const auto colon = d.rfind(':'), dot = d.rfind('.');
-    if (dot != std::string::npos && colon != std::string::npos && dot > colon)
-      screen = std::atoi(d.c_str() + dot + 1);
-  }
-  static const xcb_atom_t selection = x11::Atom(("_NET_SYSTEM_TRAY_S" + std::to_string(screen)).c_str());
-  if (selection == XCB_NONE) return false;
-  xcb_get_selection_owner_reply_t* reply =
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-  if (!reply) return false;
-  const bool owned = reply->owner != XCB_NONE;
-  std::free(reply);
-  return owned;
-}
-
 }  // namespace
 
 TrayHost FindTrayHost() {
   if (StatusNotifierHostPresent()) return TrayHost::StatusNotifier;
-  if (XEmbedHostPresent()) return TrayHost::XEmbed;
+  // The tray manager of the screen owns _NET_SYSTEM_TRAY_S<screen>.
+  if (x11::ManagerPresent("_NET_SYSTEM_TRAY_S")) return TrayHost::XEmbed;
   return TrayHost::None;
 }
 

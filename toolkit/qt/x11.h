@@ -9,4 +9,12 @@ namespace orvane::tk::x11 {
 xcb_connection_t* Connection();
 xcb_atom_t Atom(const char* name);
 
+// The program's screen (the number after the dot of DISPLAY; 0 without one) and its root window.
+int ScreenNumber();
+xcb_window_t Root();
+
+// True when some client owns the per-screen manager selection `prefix` + the screen number
+// ("_NET_SYSTEM_TRAY_S", "_NET_WM_CM_S"): a tray host, a compositing manager.
+bool ManagerPresent(const char* prefix);
+
 }  // namespace orvane::tk::x11
