@@ -8,9 +8,19 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 prefix=${1:-$root/build/windows-deps/libjpeg-turbo}
 # Sections of their own, so that the program's link keeps only the decoder it calls; no SIMD
 # code, which would bring 200 KB (the encoder's among it) for a picture decoded once per setting.
-cflags="-Os -ffunction-sections -fdata-sections"
+# NO_GETENV: no JPEGMEM variable, whose sscanf would bring the C library's whole scanf (30 KB).
+cflags="-Os -ffunction-sections -fdata-sections -DNO_GETENV"
 options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DWITH_SIMD=OFF)
-stamp="$cflags ${options[*]}"
+# Decoder features the program never asks for, left out of jmorecfg.h (a library built without them
+# refuses such a request with JERR_NOT_COMPILED instead). The program decodes at full size
+# (scale_num = scale_denom = 1) with the default integer IDCT, fancy upsampling and no colour
+# quantisation, so the pixels are the same as with the full library: these cost 95 KB of code that a
+# call can only reach when asked for scaled output (the 1x1 to 16x16 IDCTs), the fast or float IDCT,
+# merged upsampling or a colour-mapped picture. Progressive and arithmetic-coded files, block
+# smoothing and every colour space stay.
+unsupported=(IDCT_SCALING_SUPPORTED QUANT_1PASS_SUPPORTED QUANT_2PASS_SUPPORTED UPSAMPLE_MERGING_SUPPORTED
+  DCT_IFAST_SUPPORTED DCT_FLOAT_SUPPORTED)
+stamp="$cflags ${options[*]} without ${unsupported[*]}"
 if [ -f "$prefix/lib/libjpeg.a" ] && [ -f "$prefix/include/jpeglib.h" ] &&
   [ "$(cat "$prefix/build-flags" 2>/dev/null)" = "$stamp" ]; then
   exit 0
@@ -48,6 +58,12 @@ apt-get "${apt_opts[@]}" update -qq
 (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq libjpeg-turbo >/dev/null)
 src=$(find "$work/src" -maxdepth 1 -mindepth 1 -type d -name 'libjpeg-turbo-*' | head -1)
 [ -n "$src" ] || { echo "build-jpeg-win: no source tree unpacked" >&2; exit 1; }
+
+for feature in "${unsupported[@]}"; do
+  grep -q "^#define $feature\b" "$src/jmorecfg.h" ||
+    { echo "build-jpeg-win: $feature is not defined in jmorecfg.h" >&2; exit 1; }
+  sed -i "s/^#define $feature\b/#undef  $feature/" "$src/jmorecfg.h"
+done
 
 echo "build-jpeg-win: building $(basename "$src") for x86_64-w64-mingw32"
 cmake -S "$src" -B "$work/build" -G Ninja \
