@@ -192,33 +192,41 @@ TEST(RegionData, ManyRectanglesMakeOneRegion) {
   DeleteObject(rgn);
 }
 
-// The icon of an image keeps its colours and is transparent where the mask colour was.
+// The icon of an image keeps its colours and is transparent where the mask colour was; at 20 px too,
+// where a row of the monochrome mask is not a whole number of 16-bit words.
 TEST(ImageList, IconIsTransparentWhereTheMaskColourWas) {
-  gfx::Bitmap image = gfx::Bitmap::Make(16, 16, 24);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const unsigned rgb = x < 4 ? 0xFF00FF : 0x1A2E7A;
-      std::uint8_t* p = image.Row(y) + 3 * x;
-      p[0] = rgb & 0xFF, p[1] = rgb >> 8 & 0xFF, p[2] = rgb >> 16;
-    }
-  ImageList list(16, 16);
-  EXPECT_EQ(list.AddMasked(gfx::Bitmap::Make(8, 8, 24), 0xFF00FF), -1);
-  ASSERT_EQ(list.AddMasked(image, 0xFF00FF), 0);
-  EXPECT_EQ(list.GetIcon(1), nullptr);
-  std::unique_ptr<Icon> icon = list.GetIcon(0);
-  ASSERT_NE(icon, nullptr);
-  ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(icon->impl().icon, &info));
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, info.hbmMask);
-  EXPECT_EQ(GetPixel(dc, 1, 8), RGB(255, 255, 255)) << "mask colour: transparent";
-  EXPECT_EQ(GetPixel(dc, 10, 8), RGB(0, 0, 0)) << "picture: opaque";
-  SelectObject(dc, info.hbmColor);
-  EXPECT_EQ(GetPixel(dc, 10, 8), RGB(0x1A, 0x2E, 0x7A));
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(info.hbmMask);
-  DeleteObject(info.hbmColor);
+  for (const int size : {16, 20}) {
+    SCOPED_TRACE(size);
+    gfx::Bitmap image = gfx::Bitmap::Make(size, size, 24);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const unsigned rgb = x < 4 || (x == size - 1 && y == size - 1) ? 0xFF00FF : 0x1A2E7A;
+        std::uint8_t* p = image.Row(y) + 3 * x;
+        p[0] = rgb & 0xFF, p[1] = rgb >> 8 & 0xFF, p[2] = rgb >> 16;
+      }
+    ImageList list(size, size);
+    EXPECT_EQ(list.AddMasked(gfx::Bitmap::Make(8, 8, 24), 0xFF00FF), -1);
+    ASSERT_EQ(list.AddMasked(image, 0xFF00FF), 0);
+    EXPECT_EQ(list.GetIcon(1), nullptr);
+    std::unique_ptr<Icon> icon = list.GetIcon(0);
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon->impl().icon, &info));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, info.hbmMask);
+    EXPECT_EQ(GetPixel(dc, 1, 8), RGB(255, 255, 255)) << "mask colour: transparent";
+    EXPECT_EQ(GetPixel(dc, size - 1, size - 1), RGB(255, 255, 255)) << "the last pixel: transparent";
+    EXPECT_EQ(GetPixel(dc, 10, 8), RGB(0, 0, 0)) << "picture: opaque";
+    EXPECT_EQ(GetPixel(dc, size - 2, size - 1), RGB(0, 0, 0)) << "beside the last pixel: opaque";
+    SelectObject(dc, info.hbmColor);
+    EXPECT_EQ(GetPixel(dc, 10, 8), RGB(0x1A, 0x2E, 0x7A));
+    // The icon is drawn as (screen AND mask) XOR colour: only black there leaves the screen as it was.
+    EXPECT_EQ(GetPixel(dc, 1, 8), RGB(0, 0, 0)) << "mask colour: black in the colour bitmap";
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+  }
 }
 
 // Colours: a COLORREF turned round to 0x00RRGGBB, and 0x80000000 + n from the system's table.

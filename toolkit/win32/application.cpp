@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "core/error_codes.h"
 #include "core/error_report.h"
 #include "toolkit/form.h"
@@ -83,8 +81,7 @@ void ActivateApp(bool active) {
 }  // namespace win32
 
 Application::Application(int&, char**) : impl_(std::make_unique<Impl>()) {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-  InitCommonControlsEx(&icc);
+  // The common controls are loaded with the first control of the settings dialog (Wnd::CreateControl).
   impl_->window = std::make_unique<ApplicationWnd>(*this);
   // Never shown; zero-sized so that restoring it at shutdown shows nothing either.
   impl_->window->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);

@@ -20,4 +20,4 @@ add_library(orvane_toolkit_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tab_sheet.cpp
 )
 target_include_directories(orvane_toolkit_dialog PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(orvane_toolkit_dialog PUBLIC orvane_toolkit orvane_core PRIVATE comdlg32 comctl32 user32 gdi32)
+target_link_libraries(orvane_toolkit_dialog PUBLIC orvane_toolkit orvane_core PRIVATE orvane_delay_load user32 gdi32)

@@ -1,11 +1,11 @@
-// Win32 backend of ImageList and Icon: an icon is taken with ImageList_GetIcon from a common
-// controls image list made of the stored images with their mask colour, and released with
-// DestroyIcon.
+// Win32 backend of ImageList and Icon: an icon is made with CreateIconIndirect from a stored image
+// and its mask colour, and released with DestroyIcon.
 #include "toolkit/image_list.h"
 
 #include <windows.h>
 
-#include <commctrl.h>
+#include <cstring>
+#include <vector>
 
 #include "gfx/pixel_format.h"
 #include "toolkit/win32/backend.h"
@@ -13,6 +13,39 @@
 #include "toolkit/win32/icon_impl.h"
 
 namespace orvane::tk {
+
+namespace {
+
+// The icon of `image` (32 bits per pixel) with the pixels of the mask colour transparent, made as a
+// common controls image list makes it (ImageList_AddMasked, then ImageList_GetIcon): those pixels set
+// in the monochrome mask and black in the colour bitmap, the others clear and as they were. Made
+// here, the tray icon does not load the common controls at start-up.
+HICON MaskedIcon(gfx::Bitmap& image, COLORREF mask) {
+  const std::size_t maskStride = (static_cast<std::size_t>(image.width) + 15) / 16 * 2;  // rows of whole WORDs
+  std::vector<std::uint8_t> maskBits(maskStride * static_cast<std::size_t>(image.height), 0);
+  for (int y = 0; y < image.height; ++y) {
+    std::uint8_t* p = image.Row(y);
+    for (int x = 0; x < image.width; ++x, p += 4) {
+      p[3] = 0;
+      if (RGB(p[2], p[1], p[0]) != mask) continue;
+      std::memset(p, 0, 3);
+      maskBits[static_cast<std::size_t>(y) * maskStride + static_cast<std::size_t>(x) / 8] |=
+          static_cast<std::uint8_t>(0x80u >> (x % 8));
+    }
+  }
+  HICON icon = nullptr;
+  HBITMAP color = win32::CreateDib32(image);
+  HBITMAP monochrome = CreateBitmap(image.width, image.height, 1, 1, maskBits.data());
+  if (color && monochrome) {
+    ICONINFO info{TRUE, 0, 0, monochrome, color};
+    icon = CreateIconIndirect(&info);
+  }
+  if (monochrome) DeleteObject(monochrome);
+  if (color) DeleteObject(color);
+  return icon;
+}
+
+}  // namespace
 
 Icon::Icon(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Icon::~Icon() = default;
@@ -26,22 +59,14 @@ int ImageList::AddMasked(const gfx::Bitmap& image, unsigned maskColor) {
 std::unique_ptr<Icon> ImageList::GetIcon(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
   const Entry& entry = images_[static_cast<std::size_t>(index)];
-  HIMAGELIST list = ImageList_Create(width_, height_, ILC_COLOR24 | ILC_MASK, 1, 0);
-  if (!list) {
+  gfx::Bitmap image = entry.image;
+  const unsigned rgb = entry.maskColor;
+  HICON icon = gfx::ConvertToBgrx32(image) ? MaskedIcon(image, RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF))
+                                           : nullptr;
+  if (!icon) {
     win32::RecordLastError();
     return nullptr;
   }
-  HICON icon = nullptr;
-  gfx::Bitmap image = entry.image;
-  if (HBITMAP bitmap = gfx::ConvertToBgrx32(image) ? win32::CreateDib32(image) : nullptr) {
-    const unsigned rgb = entry.maskColor;
-    const COLORREF mask = RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
-    if (ImageList_AddMasked(list, bitmap, mask) == 0) icon = ImageList_GetIcon(list, 0, ILD_NORMAL);
-    DeleteObject(bitmap);
-  }
-  if (!icon) win32::RecordLastError();
-  ImageList_Destroy(list);
-  if (!icon) return nullptr;
   auto impl = std::make_unique<Icon::Impl>();
   impl->icon = icon;
   return std::make_unique<Icon>(std::move(impl));

@@ -44,6 +44,13 @@ bool Wnd::CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND p
 
 bool Wnd::CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* text, HWND parent,
                         int x, int y, int w, int h, int id) {
+  // The common controls (comctl32, delay-loaded) are loaded with the first control, not at start-up:
+  // only the settings dialog has controls.
+  static const BOOL commonControls = [] {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    return InitCommonControlsEx(&icc);
+  }();
+  (void)commonControls;
   hwnd_ = CreateWindowExW(exStyle, className, text, style, x, y, w, h, parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return false;
