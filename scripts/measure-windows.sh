@@ -80,14 +80,16 @@ modules_kb() {
        /^Rss:/ { kb[name] += $2 }
        END { for (n in kb) if (kb[n] > 0) print n, kb[n] }' "/proc/$1/smaps"
 }
+# The tray host's panel, found once: each poll below then costs one query of its own tree only.
+panel=
+for _ in $(seq 100); do
+  panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {print $1; exit}' || true)
+  [ -n "$panel" ] && break
+  sleep 0.05
+done
+[ -n "$panel" ] || { echo "measure-windows: no tray panel" >&2; exit 1; }
 icons() {  # how many icons the tray host holds
-  local panel
-  panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {print $1; exit}')
-  if [ -n "$panel" ]; then
-    xwininfo -tree -id "$panel" | grep -c '"explorer.exe"' || true
-  else
-    echo 0
-  fi
+  xwininfo -tree -id "$panel" 2>/dev/null | grep -c '"explorer.exe"' || true
 }
 PID=
 start_and_wait() {  # start_and_wait DIR PROGRAM -> ms to an icon more in the tray; sets PID
@@ -155,6 +157,13 @@ echo "under Wine, median of $runs runs each; floor = the minimal tray program"
 row "" "${labels[@]}"
 row "start to icon embedded (ms)" "${ms[@]}"
 row "  times the floor" "${times[@]}"
+fastest=() slowest=()
+for l in "${labels[@]}"; do
+  fastest+=("$(sort -n "$work/ms.$l" | head -1)")
+  slowest+=("$(sort -n "$work/ms.$l" | tail -1)")
+done
+row "  fastest run" "${fastest[@]}"
+row "  slowest run" "${slowest[@]}"
 row "working set, RSS (KB)" "${rss[@]}"
 row "  over the floor (KB)" "${over[@]}"
 row "executable, stripped (bytes)" "${sizes[@]}"

@@ -99,6 +99,11 @@ case $scenario in
     # Nothing of the program is on screen but its icon.
     visible=$(xdotool search --onlyvisible --class orvane.exe 2>/dev/null)
     [ -z "$visible" ] || fail "visible windows at start-up: $visible"
+    # The settings dialog's libraries come with the dialog: a program in the tray maps none of them
+    # (nor the print spooler, which the dialogs' library brings along).
+    for dll in comctl32.dll comdlg32.dll winspool.drv; do
+      grep -qi "/$dll\$" "/proc/$APP_PID/maps" && fail "$dll loaded at start-up"
+    done
     iconv -f CP932 -t UTF-8 "$work/app/orvane.ini" | grep -q $'^LAST_VERSION=131073\r$' || fail "settings not written"
     ;;
 
@@ -324,6 +329,18 @@ case $scenario in
     }
     open_settings
     [ "$scenario" = settings ] && import -window root "$artifacts/wine-settings-basic.png"
+    if [ "$scenario" = settings ]; then
+      # The font picker, from a library loaded when it is first asked for: it comes up, and
+      # cancelled, gives the dialog back.
+      xdotool key alt+f
+      wait_for 5 "font picker" sh -c "xdotool search --onlyvisible --name '^フォントの指定\$' | grep -q ."
+      sleep 0.3
+      import -window root "$artifacts/wine-settings-font-picker.png"
+      xdotool key Escape
+      wait_for 5 "font picker closed" sh -c "! xdotool search --onlyvisible --name '^フォントの指定\$' >/dev/null"
+      wait_for 5 "the dialog active again" sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $dlg ]"
+      sleep 0.3
+    fi
     xdotool key ctrl+Tab  # to the 動作タイミング page
     sleep 0.3
     for k in alt+a alt+e alt+c 3; do  # 任意, 任意時間おき, the seconds box, 3
