@@ -21,7 +21,8 @@ namespace {
 // in the monochrome mask and black in the colour bitmap, the others clear and as they were. Made
 // here, the tray icon does not load the common controls at start-up.
 HICON MaskedIcon(gfx::Bitmap& image, COLORREF mask) {
-  const std::size_t maskStride = (static_cast<std::size_t>(image.width) + 15) / 16 * 2;  // rows of whole WORDs
+  // A monochrome bitmap's rows are whole 16-bit words.
+  const std::size_t maskStride = (static_cast<std::size_t>(image.width) + 15) / 16 * 2;
   std::vector<std::uint8_t> maskBits(maskStride * static_cast<std::size_t>(image.height), 0);
   for (int y = 0; y < image.height; ++y) {
     std::uint8_t* p = image.Row(y);
@@ -61,8 +62,9 @@ std::unique_ptr<Icon> ImageList::GetIcon(int index) const {
   const Entry& entry = images_[static_cast<std::size_t>(index)];
   gfx::Bitmap image = entry.image;
   const unsigned rgb = entry.maskColor;
-  HICON icon = gfx::ConvertToBgrx32(image) ? MaskedIcon(image, RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF))
-                                           : nullptr;
+  HICON icon = gfx::ConvertToBgrx32(image)
+                   ? MaskedIcon(image, RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF))
+                   : nullptr;
   if (!icon) {
     win32::RecordLastError();
     return nullptr;
