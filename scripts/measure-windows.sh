@@ -148,8 +148,12 @@ for p in "${programs[@]}"; do
   sizes+=("$(stat -c %s "$dir/$exe")")
 done
 floor_ms=${ms[-1]} floor_rss=${rss[-1]}
+ratios=()
 for i in "${!labels[@]}"; do
   times+=("$(awk -v a="${ms[i]}" -v b="$floor_ms" 'BEGIN {printf "%.2f", a / b}')")
+  # Each run against the floor's run next to it, which shares its moment's load on the machine.
+  ratios+=("$(paste -d' ' "$work/ms.${labels[i]}" "$work/ms.floor" | awk '{printf "%.4f\n", $1 / $2}' | median |
+    xargs printf '%.2f')")
   over+=("$(awk -v a="${rss[i]}" -v b="$floor_rss" 'BEGIN {printf "%+d", a - b}')")
 done
 
@@ -157,6 +161,7 @@ echo "under Wine, median of $runs runs each; floor = the minimal tray program"
 row "" "${labels[@]}"
 row "start to icon embedded (ms)" "${ms[@]}"
 row "  times the floor" "${times[@]}"
+row "  median of each run's ratio" "${ratios[@]}"
 fastest=() slowest=()
 for l in "${labels[@]}"; do
   fastest+=("$(sort -n "$work/ms.$l" | head -1)")
