@@ -56,9 +56,7 @@ struct PopupMenu::Impl final : win32::Wnd {
   }
 };
 
-PopupMenu::PopupMenu() : impl_(std::make_unique<Impl>(*this)) {
-  impl_->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
-}
+PopupMenu::PopupMenu() : impl_(std::make_unique<Impl>(*this)) {}
 
 PopupMenu::~PopupMenu() = default;
 
@@ -76,6 +74,9 @@ void PopupMenu::Popup(int x, int y) {
   ++popups_;
   impl_->at = POINT{x, y};
   if (impl_->tracking) return;
+  // The menu's window is made when the menu first opens: a top-level window costs several
+  // milliseconds of the program's start-up (under Wine, an X window), and a menu may never open.
+  if (!impl_->hwnd()) impl_->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
   impl_->pending = true;
   PostMessageW(impl_->hwnd(), kOpenMenu, 0, 0);
 }
