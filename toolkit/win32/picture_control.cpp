@@ -1,32 +1,26 @@
 // Win32 backend of PictureControl: a child window over the whole form that paints the picture
-// from a DIB section, unscaled from the top-left corner (black beyond it), and reports released
-// mouse buttons; a right button opens the control's popup menu at the cursor.
+// from the control's own pixels (SetDIBitsToDevice: no second copy of the picture in a DIB section),
+// unscaled from the top-left corner (black beyond it), and reports released mouse buttons; a right
+// button opens the control's popup menu at the cursor.
 #include "toolkit/picture_control.h"
 
 #include <windows.h>
 
 #include <windowsx.h>
 
+#include <cstring>
+
 #include "gfx/pixel_format.h"
 #include "toolkit/application.h"
 #include "toolkit/popup_menu.h"
-#include "toolkit/win32/dib.h"
 #include "toolkit/win32/form_impl.h"
 
 namespace orvane::tk {
 
 struct PictureControl::Impl final : win32::Wnd {
   explicit Impl(PictureControl& owner) : control(owner) {}
-  ~Impl() override { Release(); }
   PictureControl& control;
-  HBITMAP dib = nullptr;
-  int width = 0, height = 0;
-
-  void Release() {
-    if (dib) DeleteObject(dib);
-    dib = nullptr;
-    width = height = 0;
-  }
+  bool drawable = false;  // the control's pixels are in the screen's layout
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override {
@@ -38,13 +32,18 @@ struct PictureControl::Impl final : win32::Wnd {
         HDC dc = BeginPaint(hwnd(), &ps);
         RECT client;
         GetClientRect(hwnd(), &client);
-        if (dib) {
-          HDC mem = CreateCompatibleDC(dc);
-          HGDIOBJ old = SelectObject(mem, dib);
-          BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
-          SelectObject(mem, old);
-          DeleteDC(mem);
-          ExcludeClipRect(dc, 0, 0, width, height);
+        const gfx::Bitmap& pixels = control.picture_.Pixels();
+        if (drawable) {
+          BITMAPINFO info{};
+          info.bmiHeader.biSize = sizeof info.bmiHeader;
+          info.bmiHeader.biWidth = pixels.width;
+          info.bmiHeader.biHeight = -pixels.height;  // top-down, as our rows are
+          info.bmiHeader.biPlanes = 1;
+          info.bmiHeader.biBitCount = 32;
+          info.bmiHeader.biCompression = BI_RGB;
+          SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(pixels.width), static_cast<DWORD>(pixels.height), 0,
+                            0, 0, static_cast<UINT>(pixels.height), pixels.Row(0), &info, DIB_RGB_COLORS);
+          ExcludeClipRect(dc, 0, 0, pixels.width, pixels.height);
         }
         FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         EndPaint(hwnd(), &ps);
@@ -84,20 +83,22 @@ PictureControl::~PictureControl() = default;
 
 void PictureControl::SetPicture(const Bitmap& bitmap) {
   picture_ = bitmap;
-  impl_->Release();
-  // Held in the screen's layout; a picture the canvas drew on is in it already (no copy then).
-  const gfx::Bitmap& shown = picture_.Pixels();
-  const bool screenLayout = shown.bitsPerPixel == 32 && !shown.redMask && !shown.greenMask && !shown.blueMask;
-  if (!screenLayout) {
-    gfx::Bitmap converted = shown;
-    if (gfx::ConvertToBgrx32(converted)) picture_.SetPixels(std::move(converted));
+  // Held in the screen's layout, and painted from there; a picture the canvas drew on is in it
+  // already (no copy then).
+  const auto screenLayout = [](const gfx::Bitmap& b) {
+    return b.bitsPerPixel == 32 && !b.redMask && !b.greenMask && !b.blueMask && !b.Empty() &&
+           b.HasValidLayout() && b.stride == gfx::Bitmap::StrideFor(b.width, 32);
+  };
+  if (!screenLayout(picture_.Pixels())) {
+    gfx::Bitmap converted = picture_.Pixels();
+    if (gfx::ConvertToBgrx32(converted) && !converted.Empty()) {
+      // Rows one after the other, as a DIB has them.
+      gfx::Bitmap packed = gfx::Bitmap::MakeUninitialized(converted.width, converted.height, 32);
+      for (int y = 0; y < converted.height; ++y) std::memcpy(packed.Row(y), converted.Row(y), packed.stride);
+      picture_.SetPixels(std::move(packed));
+    }
   }
-  const gfx::Bitmap& pixels = picture_.Pixels();
-  impl_->dib = win32::CreateDib32(pixels);
-  if (impl_->dib) {
-    impl_->width = pixels.width;
-    impl_->height = pixels.height;
-  }
+  impl_->drawable = screenLayout(picture_.Pixels());
   InvalidateRect(impl_->hwnd(), nullptr, FALSE);
 }
 
