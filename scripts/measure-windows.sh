@@ -189,7 +189,7 @@ done | awk '!seen[$1]++ {print $1}' | while read -r section; do
 done
 
 echo
-echo "resident memory by module (KB, median of the runs), largest difference over the floor first"
+echo "resident memory by module (KB, median of the runs), largest difference from the floor first"
 row "" "${labels[@]}"
 # The median over the runs of each mapping's resident KB (0 in a run that did not map it), one
 # file per program with "name KB" lines.
@@ -207,14 +207,20 @@ for l in "${labels[@]}"; do
 done
 medians=()
 for l in "${labels[@]}"; do medians+=("$work/mods/median.$l"); done
-# Rows: the modules that differ most from the floor (the first program against the last), then the
-# rest together, then the total.
+# Rows: the modules where a program differs most from the floor (the last column), then the rest
+# together, then the total.
 awk -v cols="${#labels[@]}" '
   FNR == 1 { c++ }
   { kb[$1, c] = $2; names[$1] = 1 }
   END {
     for (n in names) {
-      line = sprintf("%d %s", kb[n, 1] - kb[n, cols], n)
+      d = 0
+      for (j = 1; j < cols; j++) {
+        e = kb[n, j] - kb[n, cols]
+        if (e < 0) e = -e
+        if (e > d) d = e
+      }
+      line = sprintf("%d %s", d, n)
       for (j = 1; j <= cols; j++) line = line " " (kb[n, j] + 0)
       print line
     }
