@@ -119,9 +119,10 @@ for p in "${programs[@]}"; do
   start_and_wait "$dir" "$exe"
   stop
 done
+# Each round starts with the next program, so that none always follows the same one.
 for ((i = 0; i < runs; i++)); do
-  for p in "${programs[@]}"; do
-    read -r label dir exe <<<"$p"
+  for ((k = 0; k < ${#programs[@]}; k++)); do
+    read -r label dir exe <<<"${programs[(i + k) % ${#programs[@]}]}"
     start_and_wait "$dir" "$exe"
     sleep 1
     echo "$MS" >>"$work/ms.$label"
