@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Figures of orvane.exe under Wine on a virtual desktop, beside a minimal Win32 tray program built
 # here (a window, Shell_NotifyIconW and the message loop: the floor for any tray program under
-# Wine), started in alternation: start to tray icon embedded (median of RUNS each), and the
+# Wine), started in alternation: start to tray icon embedded (median of RUNS each), the program's
+# own part of that (from its image loaded to its call that adds the icon, by Wine's timestamps), the
 # working set after start-up (resident memory of the process; Wine's figures are indicative of
 # Windows only). Also the size of the executable, its sections, and the resident memory by module
 # (Wine maps its DLLs as files: /proc/PID/smaps gives each one's share, median of the runs).
@@ -92,11 +93,15 @@ icons() {  # how many icons the tray host holds
   xwininfo -tree -id "$panel" 2>/dev/null | grep -c '"explorer.exe"' || true
 }
 PID=
+# Wine's own timestamps of the program's loading and of its call to add the icon: the part of the
+# start-up that is the program's own work, without the process creation and the tray host's
+# embedding that every program shares (and that carry most of the noise of a busy machine).
+WINE_TRACE=+timestamp,+loaddll,+systray
 start_and_wait() {  # start_and_wait DIR PROGRAM -> ms to an icon more in the tray; sets PID
   local before t0
   before=$(icons)
   t0=$(now_ms)
-  (cd "$1" && exec wine "./$2") >/dev/null 2>&1 &
+  (cd "$1" && WINEDEBUG=$WINE_TRACE exec wine "./$2") >/dev/null 2>"$work/trace" &
   PID=$!
   VD_PIDS+=("$PID")
   until [ "$(icons)" -gt "$before" ]; do sleep 0.002; done
@@ -126,6 +131,8 @@ for ((i = 0; i < runs; i++)); do
     start_and_wait "$dir" "$exe"
     sleep 1
     echo "$MS" >>"$work/ms.$label"
+    awk -F: '/:loaddll:/ && !s {s = $1} /Shell_NotifyIconW/ && s {printf "%d\n", ($1 - s) * 1000; exit}' \
+      "$work/trace" >>"$work/own.$label"
     rss_kb "$PID" >>"$work/rss.$label"
     modules_kb "$PID" >"$work/mods/$label.$i"
     stop
@@ -140,18 +147,20 @@ row() {  # row TITLE VALUE... : a title and one column per program
   printf '%14s' "$@"
   echo
 }
-ms=() rss=() times=() over=() sizes=() files=()
+ms=() own=() rss=() times=() over=() sizes=() files=()
 for p in "${programs[@]}"; do
   read -r label dir exe <<<"$p"
   ms+=("$(median <"$work/ms.$label")")
+  own+=("$(median <"$work/own.$label")")
   rss+=("$(median <"$work/rss.$label")")
   files+=("$dir/$exe")
   sizes+=("$(stat -c %s "$dir/$exe")")
 done
-floor_ms=${ms[-1]} floor_rss=${rss[-1]}
-ratios=()
+floor_ms=${ms[-1]} floor_rss=${rss[-1]} floor_own=${own[-1]}
+ratios=() own_times=()
 for i in "${!labels[@]}"; do
   times+=("$(awk -v a="${ms[i]}" -v b="$floor_ms" 'BEGIN {printf "%.2f", a / b}')")
+  own_times+=("$(awk -v a="${own[i]}" -v b="$floor_own" 'BEGIN {printf "%.2f", a / b}')")
   # Each run against the floor's run next to it, which shares its moment's load on the machine.
   ratios+=("$(paste -d' ' "$work/ms.${labels[i]}" "$work/ms.floor" | awk '{printf "%.4f\n", $1 / $2}' | median |
     xargs printf '%.2f')")
@@ -170,6 +179,8 @@ for l in "${labels[@]}"; do
 done
 row "  fastest run" "${fastest[@]}"
 row "  slowest run" "${slowest[@]}"
+row "loaded to adding the icon (ms)" "${own[@]}"
+row "  times the floor" "${own_times[@]}"
 row "working set, RSS (KB)" "${rss[@]}"
 row "  over the floor (KB)" "${over[@]}"
 row "executable, stripped (bytes)" "${sizes[@]}"
