@@ -5,6 +5,7 @@ set(ORVANE_TOOLKIT_SHARED_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/image_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/jpeg_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/top_level.cpp

@@ -87,6 +87,10 @@ open_tray_menu() {
   MENU=$(xdotool search --onlyvisible --class orvane.exe | tail -1)
 }
 
+# The tray icon at a scale of 150 and 200 %: a tray tall enough for its larger icons.
+case $scenario in
+  tray-*dpi) export VD_TRAY_HEIGHT=$((24 * ${scenario//[^0-9]/} / 96)) ;;
+esac
 wd_start "$build" || fail "virtual desktop"
 [ -n "${E2E_DEBUG:-}" ] && set -x
 
@@ -165,6 +169,34 @@ case $scenario in
     mapped "$w" || fail "a click on a hole hid the chime"
     xdotool mousemove --window "$w" 100 60 click 1
     wait_for 3 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
+    ;;
+
+  tray-144dpi | tray-192dpi)
+    # The screen's scale in this desktop's own prefix, read by each program as it starts.
+    dpi=${scenario//[^0-9]/}
+    size=$((16 * dpi / 96))
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+      fail "could not set $dpi dpi"
+    ini "${every2s[@]}" IS_IMAGE=0 IS_ICONANIM=1
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    icon=$(tray_icon)
+    # The frame drawn for this size, whole, at its own size: the bounding box of each frame's
+    # ground colour in the icon's window is the icon's square (its corners cut, its edges not).
+    for _ in $(seq 12); do
+      import -window "$icon" "$work/icon.png" 2>/dev/null || fail "no picture of the icon"
+      for colour in '#1A2E7A' '#FF8C1A'; do
+        box=$(convert "$work/icon.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+          -format '%@' info: 2>/dev/null)
+        case $box in "${size}x${size}+"*) seen+=" $colour" ;; esac
+      done
+      sleep 0.2
+    done
+    grep -q '#1A2E7A' <<<"${seen:-}" || fail "frame 0 never seen at ${size}x$size: the icon is $(geometry "$icon")"
+    grep -q '#FF8C1A' <<<"${seen:-}" || fail "frame 1 never seen at ${size}x$size"
+    import -window root -crop "$((VD_TRAY_HEIGHT * 9))x${VD_TRAY_HEIGHT}+$((1280 - VD_TRAY_HEIGHT * 9))+$((800 - VD_TRAY_HEIGHT))" \
+      "$artifacts/wine-tray-${dpi}dpi.png" || fail "screenshot"
+    import -window "$icon" -filter point -resize 800% "$artifacts/wine-tray-icon-${dpi}dpi.png" || fail "screenshot"
     ;;
 
   second-instance)

@@ -1,6 +1,7 @@
 // Win32 backend of ImageList and Icon: an icon is taken with ImageList_GetIcon from a common
-// controls image list made of the stored images with their mask colour, and released with
-// DestroyIcon.
+// controls image list made of the stored image with its mask colour, and released with
+// DestroyIcon. It is taken at the shell's small-icon size for the primary screen's scale, from the
+// drawing of that size where there is one (icon_metrics.h).
 #include "toolkit/image_list.h"
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include "gfx/pixel_format.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/dib.h"
+#include "toolkit/win32/icon_metrics.h"
 #include "toolkit/win32/icon_impl.h"
 
 namespace orvane::tk {
@@ -17,22 +19,19 @@ namespace orvane::tk {
 Icon::Icon(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Icon::~Icon() = default;
 
-int ImageList::AddMasked(const gfx::Bitmap& image, unsigned maskColor) {
-  if (image.width != width_ || image.height != height_ || image.bitsPerPixel != 24) return -1;
-  images_.push_back({image, maskColor & 0xFFFFFFu});
-  return Count() - 1;
-}
-
 std::unique_ptr<Icon> ImageList::GetIcon(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
   const Entry& entry = images_[static_cast<std::size_t>(index)];
-  HIMAGELIST list = ImageList_Create(width_, height_, ILC_COLOR24 | ILC_MASK, 1, 0);
+  const int size = win32::SmallIconSize();
+  win32::NoteSmallIconSizeTaken(size);
+  const gfx::Bitmap& drawing = *ImageFor(index, size);
+  HIMAGELIST list = ImageList_Create(drawing.width, drawing.height, ILC_COLOR24 | ILC_MASK, 1, 0);
   if (!list) {
     win32::RecordLastError();
     return nullptr;
   }
   HICON icon = nullptr;
-  gfx::Bitmap image = entry.image;
+  gfx::Bitmap image = drawing;
   if (HBITMAP bitmap = gfx::ConvertToBgrx32(image) ? win32::CreateDib32(image) : nullptr) {
     const unsigned rgb = entry.maskColor;
     const COLORREF mask = RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
