@@ -50,16 +50,16 @@ vd_start() {  # vd_start [tray|notray] [WxH]
   [ "$tray" = notray ] || vd_start_tray
 }
 
-vd_start_tray() {  # the tray's height: VD_TRAY_HEIGHT pixels (default 24)
-  local attempt height=${VD_TRAY_HEIGHT:-24}
+vd_start_tray() {
+  local attempt
   # A tray host that comes up before the window manager has settled sometimes never gets its
   # strut honoured; a second start has always been enough.
   for attempt in 1 2; do
-    trayer --edge bottom --align right --widthtype pixel --width 200 --height "$height" \
+    trayer --edge bottom --align right --widthtype pixel --width 200 --height 24 \
       --SetDockType true --SetPartialStrut true --transparent false --tint 0x202020 >/dev/null 2>&1 &
     VD_TRAYER_PID=$!
     VD_PIDS+=($!)
-    _vd_wait 10 sh -c "xprop -root _NET_WORKAREA | grep -q ', $((VD_HEIGHT - height))\$'" && return 0
+    _vd_wait 10 sh -c "xprop -root _NET_WORKAREA | grep -q ', $((VD_HEIGHT - 24))\$'" && return 0
     kill "$VD_TRAYER_PID" 2>/dev/null
     wait "$VD_TRAYER_PID" 2>/dev/null
   done

@@ -87,10 +87,6 @@ open_tray_menu() {
   MENU=$(xdotool search --onlyvisible --class orvane.exe | tail -1)
 }
 
-# The tray icon at a scale of 150 and 200 %: a tray tall enough for its larger icons.
-case $scenario in
-  tray-*dpi) export VD_TRAY_HEIGHT=$((24 * ${scenario//[^0-9]/} / 96)) ;;
-esac
 wd_start "$build" || fail "virtual desktop"
 [ -n "${E2E_DEBUG:-}" ] && set -x
 
@@ -172,31 +168,39 @@ case $scenario in
     ;;
 
   tray-144dpi | tray-192dpi)
-    # The screen's scale in this desktop's own prefix, read by each program as it starts.
+    # The screen's scale in this desktop's own prefix, read by each program as it starts. The
+    # program hands the shell its frames at the small-icon size of that scale (24 and 32 pixels;
+    # checked at the shell's door by forms.tray_icon_*dpi). Wine's tray then draws every icon at
+    # its own size, 16 pixels whatever the scale (its explorer is not DPI-aware), scaling the
+    # larger drawing down; so here the icon is checked as it shows: blinking between its frames.
     dpi=${scenario//[^0-9]/}
-    size=$((16 * dpi / 96))
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
       fail "could not set $dpi dpi"
     ini "${every2s[@]}" IS_IMAGE=0 IS_ICONANIM=1
     start_app
     wait_for 10 "tray icon" has_tray_icon
     icon=$(tray_icon)
-    # The frame drawn for this size, whole, at its own size: the bounding box of each frame's
-    # ground colour in the icon's window is the icon's square (its corners cut, its edges not).
+    seen=
     for _ in $(seq 12); do
-      import -window "$icon" "$work/icon.png" 2>/dev/null || fail "no picture of the icon"
-      for colour in '#1A2E7A' '#FF8C1A'; do
-        box=$(convert "$work/icon.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
-          -format '%@' info: 2>/dev/null)
-        case $box in "${size}x${size}+"*) seen+=" $colour" ;; esac
-      done
+      shown=$(import -window "$icon" -depth 8 txt:- 2>/dev/null)
+      grep -qi '#1A2E7A' <<<"$shown" && seen+=" 0"
+      grep -qi '#FF8C1A' <<<"$shown" && seen+=" 1"
       sleep 0.2
     done
-    grep -q '#1A2E7A' <<<"${seen:-}" || fail "frame 0 never seen at ${size}x$size: the icon is $(geometry "$icon")"
-    grep -q '#FF8C1A' <<<"${seen:-}" || fail "frame 1 never seen at ${size}x$size"
-    import -window root -crop "$((VD_TRAY_HEIGHT * 9))x${VD_TRAY_HEIGHT}+$((1280 - VD_TRAY_HEIGHT * 9))+$((800 - VD_TRAY_HEIGHT))" \
-      "$artifacts/wine-tray-${dpi}dpi.png" || fail "screenshot"
-    import -window "$icon" -filter point -resize 800% "$artifacts/wine-tray-icon-${dpi}dpi.png" || fail "screenshot"
+    grep -q 0 <<<"$seen" || fail "frame 0 never seen"
+    grep -q 1 <<<"$seen" || fail "frame 1 never seen"
+    # The tray (the bottom right of the screen), and the icon eight times enlarged, taken whole:
+    # a picture with both frames' colours caught a redraw halfway.
+    read -r sw sh < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+    import -window root -crop "240x24+$((sw - 240))+$((sh - 24))" "$artifacts/wine-tray-${dpi}dpi.png" ||
+      fail "screenshot"
+    for _ in $(seq 10); do
+      import -window "$icon" -depth 8 txt:"$work/icon.txt" 2>/dev/null || continue
+      grep -qi '#1A2E7A' "$work/icon.txt" && grep -qi '#FF8C1A' "$work/icon.txt" || break
+      sleep 0.1
+    done
+    convert txt:"$work/icon.txt" -filter point -resize 800% "$artifacts/wine-tray-icon-${dpi}dpi.png" ||
+      fail "screenshot"
     ;;
 
   second-instance)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "forms/Main/tray_frames.h"
 #include "tests/forms/form_fixture.h"
@@ -114,10 +115,16 @@ TEST_F(FormTest, TrayIconFollowsAChangeOfScaleWhileRunning) {
 
   f->Timer_AnimIconTimer();  // blinking: frame 1 is up
   ASSERT_EQ(P::FrameIndex(*f), 1);
+  // Through every other drawn size and back, each change heard through another message.
   struct Step {
     UINT message;
     int size;
-  } steps[] = {{WM_DPICHANGED, 32}, {WM_SETTINGCHANGE, 24}, {WM_DISPLAYCHANGE, 20}, {WM_DPICHANGED, before}};
+  };
+  std::vector<Step> steps;
+  const UINT messages[] = {WM_DPICHANGED, WM_SETTINGCHANGE, WM_DISPLAYCHANGE};
+  for (const int size : kTrayFrameSizes)
+    if (size != before) steps.push_back({messages[steps.size() % 3], size});
+  steps.push_back({WM_DPICHANGED, before});
   for (const Step& step : steps) {
     SCOPED_TRACE(step.size);
     shell_.calls.clear();
