@@ -323,7 +323,7 @@ std::vector<std::uint8_t> EncodePng(int size, const std::vector<std::uint8_t>& r
       long cost = 0;
       for (std::size_t i = 0; i < stride; ++i) {
         const int a = i >= 4 ? row[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0;
-        const int predicted = filter == 0 ? 0
+        const int predicted = filter == 0   ? 0
                               : filter == 1 ? a
                               : filter == 2 ? b
                               : filter == 3 ? (a + b) / 2
@@ -385,7 +385,8 @@ bool WriteIco(const std::string& path) {
   for (std::size_t i = 0; i < images.size(); ++i) {
     const std::uint32_t side = kIcoSizes[i] % 256;
     ico.insert(ico.end(), {static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(side), 0, 0});
-    Put(ico, 1, 2), Put(ico, 32, 2), Put(ico, static_cast<std::uint32_t>(images[i].size()), 4), Put(ico, offset, 4);
+    Put(ico, 1, 2), Put(ico, 32, 2), Put(ico, static_cast<std::uint32_t>(images[i].size()), 4),
+        Put(ico, offset, 4);
     offset += static_cast<std::uint32_t>(images[i].size());
   }
   for (const auto& image : images) ico.insert(ico.end(), image.begin(), image.end());
