@@ -180,15 +180,17 @@ case $scenario in
     start_app
     wait_for 10 "tray icon" has_tray_icon
     icon=$(tray_icon)
+    # Up to ten seconds for the first chime and a blink to each frame.
     seen=
-    for _ in $(seq 12); do
+    for _ in $(seq 40); do
       shown=$(import -window "$icon" -depth 8 txt:- 2>/dev/null)
       grep -qi '#1A2E7A' <<<"$shown" && seen+=" 0"
       grep -qi '#FF8C1A' <<<"$shown" && seen+=" 1"
+      grep -q 0 <<<"$seen" && grep -q 1 <<<"$seen" && break
       sleep 0.2
     done
     grep -q 0 <<<"$seen" || fail "frame 0 never seen"
-    grep -q 1 <<<"$seen" || fail "frame 1 never seen"
+    grep -q 1 <<<"$seen" || fail "frame 1 never seen: the icon does not blink"
     # The tray (the bottom right of the screen), and the icon eight times enlarged, taken whole:
     # a picture with both frames' colours caught a redraw halfway.
     read -r sw sh < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
