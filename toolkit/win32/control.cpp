@@ -54,8 +54,10 @@ bool ContainerWnd::CreateNative(HWND parent, const RECT& r) {
   // A container with a frame drawn by a child of its own lets its background show under that
   // frame; the others clip their children to keep painting quiet.
   const DWORD clip = HasDecoration() ? 0 : WS_CLIPCHILDREN;
-  if (!CreateOwnClass(WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPSIBLINGS | clip, L"", parent, r.left, r.top,
-                      r.right - r.left, r.bottom - r.top))
+  if (!CreateOwnClass({.exStyle = WS_EX_CONTROLPARENT,
+                       .style = WS_CHILD | WS_CLIPSIBLINGS | clip,
+                       .parent = parent,
+                       .bounds = r}))
     return false;
   CreateDecoration({0, 0, r.right - r.left, r.bottom - r.top});
   return true;

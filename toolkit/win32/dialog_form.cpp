@@ -181,15 +181,19 @@ bool DialogForm::Impl::EnsureWindow() {
   if (hwnd()) return true;
   HWND ownerWindow = win32::AppWindow();
   if (!ownerWindow) {
-    if (!owner.hwnd() && !owner.CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0))
+    if (!owner.hwnd() && !owner.CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW, .style = WS_POPUP}))
       return false;
     ownerWindow = owner.hwnd();
   }
   // The sizes the window reports while it is being made are not the user's: the toolkit's stand.
   placing = true;
   const SIZE size = WindowDevice();
-  const bool made = window.CreateOwnClass(kExStyle, kStyle, win32::Widen(form.caption_).c_str(), ownerWindow,
-                                          form.left_, form.top_, size.cx, size.cy);
+  const bool made =
+      window.CreateOwnClass({.exStyle = kExStyle,
+                             .style = kStyle,
+                             .text = win32::Widen(form.caption_).c_str(),
+                             .parent = ownerWindow,
+                             .bounds = {form.left_, form.top_, form.left_ + size.cx, form.top_ + size.cy}});
   placing = false;
   if (!made) return false;
   PlaceWindow();  // now that the frame can be measured
