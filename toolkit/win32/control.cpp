@@ -123,17 +123,11 @@ void NativeControl::Place(const RECT& r) {
 
 using namespace win32;
 
-Control::Control(Container* parent) : impl_(std::make_unique<Impl>()) {
-  impl_->parent = parent;
-  if (parent) {
-    impl_->dialog = parent->impl().dialog;
-    parent->AddChild(this);
-  }
+Control::Impl* Control::NewImpl(const Container* parent) {
+  return new Impl(parent);
 }
-
-Control::~Control() {
-  if (impl_->parent) impl_->parent->RemoveChild(this);
-  impl_->wnd.reset();  // destroys the window (a parent's destruction may have taken it already)
+void Control::DeleteImpl::operator()(Impl* impl) const {
+  delete impl;
 }
 
 void Control::Attach(NativeControl* native) {
