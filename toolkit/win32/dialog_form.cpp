@@ -5,11 +5,11 @@
 // client area is (Width - kFrameWidth) x (Height - kFrameHeight) design pixels at the screen's resolution,
 // inside whatever frame the system draws. Left and Top are the window's screen position.
 //
-// The modal run (NativeRun) is a message loop of its own with the program's other windows disabled. The loop does
-// what the dialog manager does for a dialog (Tab and the arrow keys through IsDialogMessage),
-// and the accelerators and Ctrl+Tab itself: an accelerator goes to the control whose caption
-// carries it among those the user can see, a label's to its focus control. Enter and Esc
-// close nothing: the dialog has no default button and no cancel.
+// The modal run (NativeRun) is a message loop of its own with the program's other windows
+// disabled. The loop does what the dialog manager does for a dialog (Tab and the arrow keys
+// through IsDialogMessage), and the accelerators and Ctrl+Tab itself: an accelerator goes to the
+// control whose caption carries it among those the user can see, a label's to its focus control.
+// Enter and Esc close nothing: the dialog has no default button and no cancel.
 #include "toolkit/dialog_form.h"
 
 #include <algorithm>
