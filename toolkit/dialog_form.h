@@ -44,7 +44,7 @@ class DialogForm : public TopLevel {
   // and onHide runs; the result is 1 after Close(), 2 when closed otherwise.
   int ShowModal();
   void Close();
-  bool Visible() const override;
+  bool Visible() const override { return visible_; }
   // Nothing: a modal dialog goes away at the end of its run, not from outside.
   void Hide() override {}
   // The dialog window itself, made here if it has not been shown yet.
@@ -82,11 +82,19 @@ class DialogForm : public TopLevel {
   void NativeCaption();
   void NativeMove();
   void NativeSize();
+  // ... makes the window and its controls' (nothing when made before); false when it could not.
+  bool NativeMake();
+  // ... puts the position in the middle of the screen, for the size the window will have there.
+  void NativeCentre();
+  // ... shows the window, runs until it is closed and hides it: 1 after Close(), 2 otherwise.
+  int NativeRun();
 
   // The limits of the latest settling, whole-window design pixels: minimums of at least a frame
   // and a pixel, maximums 0 (none) or at least the minimums.
   SizeConstraints limits_;
   bool settling_ = false;
+  bool visible_ = false;      // in its modal run
+  bool shownBefore_ = false;  // in this run of the program
   std::unique_ptr<Impl> dimpl_;
 };
 

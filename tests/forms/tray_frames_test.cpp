@@ -52,8 +52,11 @@ TEST(TrayFrames, EachSizeIsItsOwnDrawingOnWholePixels) {
     EXPECT_EQ(Inks(frame1, 1), inks);
     for (const std::string& row : inks) EXPECT_EQ(row.find('?'), std::string::npos) << row;
     for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x)
-        if (inks[y][x] != ' ') ASSERT_NE(Rgb(frame0, x, y), Rgb(frame1, x, y)) << x << "," << y;
+      for (int x = 0; x < size; ++x) {
+        if (inks[y][x] != ' ') {
+          ASSERT_NE(Rgb(frame0, x, y), Rgb(frame1, x, y)) << x << "," << y;
+        }
+      }
 
     // The corners are cut away, symmetrically; the middle of every edge is the square's.
     for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})

@@ -103,7 +103,7 @@ Application::Application(int&, char**) : impl_(std::make_unique<Impl>()) {
   InitCommonControlsEx(&icc);
   impl_->window = std::make_unique<ApplicationWnd>(*this);
   // Never shown; zero-sized so that restoring it at shutdown shows nothing either.
-  impl_->window->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
+  impl_->window->CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW, .style = WS_POPUP});
   BecomeInstance();
   SetMessageBoxHandler([this](const std::string& message, const std::string& caption, int flags) {
     return MessageBox(message, caption, flags);

@@ -54,8 +54,10 @@ bool ContainerWnd::CreateNative(HWND parent, const RECT& r) {
   // A container with a frame drawn by a child of its own lets its background show under that
   // frame; the others clip their children to keep painting quiet.
   const DWORD clip = HasDecoration() ? 0 : WS_CLIPCHILDREN;
-  if (!CreateOwnClass(WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPSIBLINGS | clip, L"", parent, r.left, r.top,
-                      r.right - r.left, r.bottom - r.top))
+  if (!CreateOwnClass({.exStyle = WS_EX_CONTROLPARENT,
+                       .style = WS_CHILD | WS_CLIPSIBLINGS | clip,
+                       .parent = parent,
+                       .bounds = r}))
     return false;
   CreateDecoration({0, 0, r.right - r.left, r.bottom - r.top});
   return true;
@@ -121,17 +123,11 @@ void NativeControl::Place(const RECT& r) {
 
 using namespace win32;
 
-Control::Control(Container* parent) : impl_(std::make_unique<Impl>()) {
-  impl_->parent = parent;
-  if (parent) {
-    impl_->dialog = parent->impl().dialog;
-    parent->AddChild(this);
-  }
+Control::Impl* Control::NewImpl(const Container* parent) {
+  return new Impl(parent);
 }
-
-Control::~Control() {
-  if (impl_->parent) impl_->parent->RemoveChild(this);
-  impl_->wnd.reset();  // destroys the window (a parent's destruction may have taken it already)
+void Control::DeleteImpl::operator()(Impl* impl) const {
+  delete impl;
 }
 
 void Control::Attach(NativeControl* native) {

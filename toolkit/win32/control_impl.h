@@ -109,8 +109,10 @@ class ContainerWnd : public ControlWnd {
 }  // namespace win32
 
 struct Control::Impl : ControlState {
-  std::unique_ptr<win32::ControlWnd> wnd;
-  win32::DialogContext* dialog = nullptr;  // shared with the parent
+  explicit Impl(const Container* parent) : dialog(parent ? parent->impl().dialog : nullptr) {}
+
+  std::unique_ptr<win32::ControlWnd> wnd;  // destroys the window, if a parent's has not taken it along
+  win32::DialogContext* dialog;            // shared with the parent
 };
 
 namespace win32 {

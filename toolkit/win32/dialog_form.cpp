@@ -5,11 +5,11 @@
 // client area is (Width - kFrameWidth) x (Height - kFrameHeight) design pixels at the screen's resolution,
 // inside whatever frame the system draws. Left and Top are the window's screen position.
 //
-// ShowModal runs its own message loop with the program's other windows disabled. The loop does
-// what the dialog manager does for a dialog (Tab and the arrow keys through IsDialogMessage),
-// and the accelerators and Ctrl+Tab itself: an accelerator goes to the control whose caption
-// carries it among those the user can see, a label's to its focus control. Enter and Esc
-// close nothing: the dialog has no default button and no cancel.
+// The modal run (NativeRun) is a message loop of its own with the program's other windows
+// disabled. The loop does what the dialog manager does for a dialog (Tab and the arrow keys
+// through IsDialogMessage), and the accelerators and Ctrl+Tab itself: an accelerator goes to the
+// control whose caption carries it among those the user can see, a label's to its focus control.
+// Enter and Esc close nothing: the dialog has no default button and no cancel.
 #include "toolkit/dialog_form.h"
 
 #include <algorithm>
@@ -155,8 +155,6 @@ struct DialogForm::Impl {
   // The dialog is owned by the application's hidden window, so that it has no taskbar button; a
   // hidden window of its own stands in where there is no application object (tests).
   Owner owner;
-  bool visible = false;
-  bool shownBefore = false;
   bool placing = false;  // the sizes the window reports now are the toolkit's, not the user's
   bool done = false;
   int result = 2;
@@ -181,15 +179,19 @@ bool DialogForm::Impl::EnsureWindow() {
   if (hwnd()) return true;
   HWND ownerWindow = win32::AppWindow();
   if (!ownerWindow) {
-    if (!owner.hwnd() && !owner.CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0))
+    if (!owner.hwnd() && !owner.CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW, .style = WS_POPUP}))
       return false;
     ownerWindow = owner.hwnd();
   }
   // The sizes the window reports while it is being made are not the user's: the toolkit's stand.
   placing = true;
   const SIZE size = WindowDevice();
-  const bool made = window.CreateOwnClass(kExStyle, kStyle, win32::Widen(form.caption_).c_str(), ownerWindow,
-                                          form.left_, form.top_, size.cx, size.cy);
+  const bool made =
+      window.CreateOwnClass({.exStyle = kExStyle,
+                             .style = kStyle,
+                             .text = win32::Widen(form.caption_).c_str(),
+                             .parent = ownerWindow,
+                             .bounds = {form.left_, form.top_, form.left_ + size.cx, form.top_ + size.cy}});
   placing = false;
   if (!made) return false;
   PlaceWindow();  // now that the frame can be measured
@@ -232,7 +234,7 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       // No minimise button, yet the system may minimise it (Win+D, a window manager): it comes
       // back at once, since the program waits for it and nothing else would bring it up.
       if (wp == SIZE_MINIMIZED) {
-        if (visible) PostMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        if (form.visible_) PostMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
         return 0;
       }
       if (!placing)
@@ -241,14 +243,14 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         SetWindowPos(c, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     case WM_MOVE:
-      if (visible) {
+      if (form.visible_) {
         RECT r{};
         GetWindowRect(hwnd(), &r);
         form.Moved(r.left, r.top);
       }
       return 0;
     case WM_CLOSE:  // the system's way of closing it (Alt+F4, the window manager)
-      if (visible && !done) {
+      if (form.visible_ && !done) {
         result = 2;
         done = true;
       }
@@ -348,22 +350,18 @@ Container& DialogForm::Client() {
   return *dimpl_->client;
 }
 
-int DialogForm::ShowModal() {
-  Impl& d = *dimpl_;
-  if (d.visible) return 2;  // already up: one modal run at a time
-  RunEvent(onShow);
-  if (!d.EnsureWindow()) {
-    RunEvent(onHide);
-    return 2;
-  }
-  if (!d.shownBefore) {
-    const SIZE size = d.WindowDevice();
-    left_ = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
-    top_ = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
-    d.shownBefore = true;
-  }
-  d.PlaceWindow();
+bool DialogForm::NativeMake() {
+  return dimpl_->EnsureWindow();
+}
 
+void DialogForm::NativeCentre() {
+  const SIZE size = dimpl_->WindowDevice();
+  left_ = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
+  top_ = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
+}
+
+int DialogForm::NativeRun() {
+  Impl& d = *dimpl_;
   // The program's other windows take no input while the dialog is up.
   struct Others {
     HWND self;
@@ -382,7 +380,6 @@ int DialogForm::ShowModal() {
 
   d.done = false;
   d.result = 2;
-  d.visible = true;
   OpenDialogs().push_back(&d);
   d.lastFocus = nullptr;
   ShowWindow(d.hwnd(), SW_SHOW);
@@ -405,16 +402,14 @@ int DialogForm::ShowModal() {
   // Enabled again before the dialog goes, so that the activation returns to the program.
   for (HWND h : disabled)
     if (IsWindow(h)) EnableWindow(h, TRUE);
-  d.visible = false;
   std::erase(OpenDialogs(), &d);
   ShowWindow(d.hwnd(), SW_HIDE);
-  RunEvent(onHide);
   return d.result;
 }
 
 void DialogForm::Close() {
   Impl& d = *dimpl_;
-  if (!d.visible || d.done) return;
+  if (!visible_ || d.done) return;
   d.result = 1;
   d.done = true;
   PostMessageW(d.hwnd(), WM_NULL, 0, 0);  // wakes the loop wherever Close was called from
@@ -422,7 +417,7 @@ void DialogForm::Close() {
 
 void DialogForm::BringToFront() {
   Impl& d = *dimpl_;
-  if (!d.visible || !d.hwnd()) return;
+  if (!visible_ || !d.hwnd()) return;
   if (IsIconic(d.hwnd())) ShowWindow(d.hwnd(), SW_RESTORE);
   SetForegroundWindow(d.hwnd());
   BringWindowToTop(d.hwnd());
@@ -431,10 +426,6 @@ void DialogForm::BringToFront() {
 std::uintptr_t DialogForm::Handle() const {
   dimpl_->EnsureWindow();
   return reinterpret_cast<std::uintptr_t>(dimpl_->hwnd());
-}
-
-bool DialogForm::Visible() const {
-  return dimpl_->visible;
 }
 
 }  // namespace orvane::tk

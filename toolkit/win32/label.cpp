@@ -16,8 +16,10 @@ class LabelWnd : public win32::ControlWnd {
   std::string caption;
 
   bool CreateNative(HWND parent, const RECT& r) override {
-    return CreateControl(L"STATIC", 0, WS_CHILD | WS_CLIPSIBLINGS | SS_LEFT, win32::Widen(caption).c_str(),
-                         parent, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return CreateControl(L"STATIC", {.style = WS_CHILD | WS_CLIPSIBLINGS | SS_LEFT,
+                                     .text = win32::Widen(caption).c_str(),
+                                     .parent = parent,
+                                     .bounds = r});
   }
   int PreferredWidth() override { return Size().cx; }
   SIZE Size() {

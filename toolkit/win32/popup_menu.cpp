@@ -57,7 +57,7 @@ struct PopupMenu::Impl final : win32::Wnd {
 };
 
 PopupMenu::PopupMenu() : impl_(std::make_unique<Impl>(*this)) {
-  impl_->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
+  impl_->CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW, .style = WS_POPUP});
 }
 
 PopupMenu::~PopupMenu() = default;

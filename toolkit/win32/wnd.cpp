@@ -37,6 +37,12 @@ ATOM RegisterOwnClass(WNDPROC proc) {
   return atom;
 }
 
+HWND MakeWindow(const wchar_t* className, const WndArgs& a, void* createParam) {
+  const RECT& r = a.bounds;
+  return CreateWindowExW(a.exStyle, className, a.text, a.style, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, a.parent, nullptr, GetModuleHandleW(nullptr), createParam);
+}
+
 }  // namespace
 
 Wnd::~Wnd() {
@@ -47,18 +53,15 @@ Wnd* Wnd::FromHandle(HWND hwnd) {
   return hwnd ? static_cast<Wnd*>(GetPropW(hwnd, kObjectProp)) : nullptr;
 }
 
-bool Wnd::CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND parent, int x, int y, int w, int h) {
+bool Wnd::CreateOwnClass(const WndArgs& args) {
   if (!RegisterOwnClass(OwnClassProc)) return false;
   // The object is bound in WM_NCCREATE, so that the very first messages reach it.
-  hwnd_ = CreateWindowExW(exStyle, kOwnClass, text, style, x, y, w, h, parent, nullptr, GetModuleHandleW(nullptr),
-                          this);
+  hwnd_ = MakeWindow(kOwnClass, args, this);
   return hwnd_ != nullptr;
 }
 
-bool Wnd::CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* text, HWND parent,
-                        int x, int y, int w, int h, int id) {
-  hwnd_ = CreateWindowExW(exStyle, className, text, style, x, y, w, h, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+bool Wnd::CreateControl(const wchar_t* className, const WndArgs& args) {
+  hwnd_ = MakeWindow(className, args, nullptr);
   if (!hwnd_) return false;
   SetPropW(hwnd_, kObjectProp, this);
   systemProc_ = reinterpret_cast<WNDPROC>(
