@@ -40,6 +40,11 @@ void DialogForm::Moved(int left, int top) {
   top_ = top;
 }
 
+void DialogForm::Rescaled() {
+  RunEvent(onRescale);
+  Settle();
+}
+
 void DialogForm::Settle() {
   // A size set from inside (the handler, or the window echoing the size it was given) is taken
   // up by the loop below: the handler never runs inside itself.

@@ -60,12 +60,19 @@ class DialogForm : public TopLevel {
   // form is settled by the settling under way, once this handler has returned; it is not run
   // again from inside itself.
   std::function<void(SizeConstraints&)> onConstrainedResize;
+  // Runs when the backend lays the dialog out at another resolution (Windows: the dialog is shown
+  // on, or moved to, a monitor of another scale, or the scale changed), once every label has
+  // taken the size its caption needs there: the form places again what depends on the sizes of
+  // captions. The design size stays, and is settled again afterwards.
+  std::function<void()> onRescale;
 
   // The backend's notices: the user or the window manager sized the window (a whole-window
   // design size) or moved it. A size the window reports while the toolkit settles one is not the
   // user's and is passed over.
   void Resized(int width, int height);
   void Moved(int left, int top);
+  // The backend's notice that the captions were measured at another resolution.
+  void Rescaled();
 
   struct Impl;
   Impl& dialogImpl() { return *dimpl_; }

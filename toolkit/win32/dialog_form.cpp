@@ -5,6 +5,13 @@
 // client area is (Width - kFrameWidth) x (Height - kFrameHeight) design pixels at the screen's resolution,
 // inside whatever frame the system draws. Left and Top are the window's screen position.
 //
+// The dialog is laid out at the resolution of the monitor it is shown on, and again when it moves
+// to a monitor of another scale or the scale changes (WM_DPICHANGED; the program is aware of each
+// monitor's resolution): the captions are measured at the new resolution, the form places its
+// controls again, and every window takes the font and the place it has there. Where the dialog
+// would not fit whole in that monitor's work area, it is laid out at the highest resolution, down
+// to 96 dpi, at which it does; and it is kept inside the work area, so that OK stays in reach.
+//
 // The modal run (NativeRun) is a message loop of its own with the program's other windows
 // disabled. The loop does what the dialog manager does for a dialog (Tab and the arrow keys
 // through IsDialogMessage), and the accelerators and Ctrl+Tab itself: an accelerator goes to the
@@ -171,6 +178,10 @@ struct DialogForm::Impl {
 
   bool EnsureWindow();
   void PlaceWindow();
+  // Lays the dialog out at `dpi`, its windows too where they exist.
+  void Rescale(int dpi);
+  // The resolution to lay the dialog out at on a monitor of `dpi` with the work area `work`.
+  int FittingDpi(int dpi, const RECT& work) const;
   bool PreTranslate(MSG& msg);
   LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
 };
@@ -210,8 +221,46 @@ void DialogForm::Impl::PlaceWindow() {
   placing = false;
 }
 
+void DialogForm::Impl::Rescale(int dpi) {
+  if (dpi == context.dpi()) return;
+  context.SetDpi(dpi);
+  std::vector<Control*> all;
+  Collect(*client, all);
+  for (Control* c : all)
+    if (win32::ControlWnd* w = win32::WndOf(*c)) w->Remeasure();
+  form.Rescaled();  // the form's layout for the new sizes, and the window's size settled
+  all.insert(all.begin(), client.get());
+  for (Control* c : all)
+    if (win32::ControlWnd* w = win32::WndOf(*c); w && w->hwnd()) w->Rescaled();
+  for (Control* c : all) PlaceNative(*c);
+  if (hwnd()) RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+int DialogForm::Impl::FittingDpi(int dpi, const RECT& work) const {
+  // The frame as it is now: close enough, since it is a small part of the whole.
+  const SIZE frame = WindowSizeFor(hwnd(), 0, 0);
+  auto fits = [&](int d) {
+    return MulDiv(form.ClientWidth(), d, 96) + frame.cx <= work.right - work.left &&
+           MulDiv(form.ClientHeight(), d, 96) + frame.cy <= work.bottom - work.top;
+  };
+  while (dpi > 96 && !fits(dpi)) --dpi;
+  return dpi;
+}
+
 LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_DPICHANGED: {
+      // At the place the system suggests, which keeps the window where the user put it.
+      const RECT suggested = *reinterpret_cast<const RECT*>(lp);
+      const POINT centre{(suggested.left + suggested.right) / 2, (suggested.top + suggested.bottom) / 2};
+      Rescale(FittingDpi(HIWORD(wp), win32::WorkAreaAt(centre)));
+      const SIZE size = WindowDevice();
+      placing = true;
+      SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      placing = false;
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
       const SizeConstraints& limits = form.limits_;
       auto* mmi = reinterpret_cast<MINMAXINFO*>(lp);
@@ -351,7 +400,15 @@ Container& DialogForm::Client() {
 }
 
 bool DialogForm::NativeMake() {
-  return dimpl_->EnsureWindow();
+  Impl& d = *dimpl_;
+  // Laid out for the monitor it is to appear on: the primary one, where the first showing centres
+  // it; later, the one it was left on.
+  const SIZE size = d.WindowDevice();
+  const POINT centre = shownBefore_
+                           ? POINT{left_ + size.cx / 2, top_ + size.cy / 2}
+                           : POINT{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+  d.Rescale(d.FittingDpi(win32::DpiAt(centre), win32::WorkAreaAt(centre)));
+  return d.EnsureWindow();
 }
 
 void DialogForm::NativeCentre() {
@@ -362,6 +419,17 @@ void DialogForm::NativeCentre() {
 
 int DialogForm::NativeRun() {
   Impl& d = *dimpl_;
+  // Whole inside its monitor's work area where it fits, its top-left corner inside it where not.
+  const SIZE size = d.WindowDevice();
+  const RECT work = win32::WorkAreaAt(POINT{left_ + size.cx / 2, top_ + size.cy / 2});
+  const int left = std::max(std::min<int>(left_, work.right - size.cx), static_cast<int>(work.left));
+  const int top = std::max(std::min<int>(top_, work.bottom - size.cy), static_cast<int>(work.top));
+  if (left != left_ || top != top_) {
+    left_ = left;
+    top_ = top;
+    d.PlaceWindow();
+  }
+
   // The program's other windows take no input while the dialog is up.
   struct Others {
     HWND self;

@@ -22,6 +22,10 @@ class LabelWnd : public win32::ControlWnd {
                                      .bounds = r});
   }
   int PreferredWidth() override { return Size().cx; }
+  void Remeasure() override {
+    const SIZE s = Size();
+    owner().SetBounds(owner().Left(), owner().Top(), s.cx, s.cy);
+  }
   SIZE Size() {
     win32::DialogContext* d = owner().impl().dialog;
     return d ? d->MeasureCaption(win32::Widen(caption)) : SIZE{0, 0};
