@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "toolkit/application.h"
+#include "toolkit/win32/backend.h"  // MonitorDpi
 
 namespace orvane::tk::win32 {
 
@@ -12,36 +13,25 @@ namespace {
 int g_override = 0;
 int g_taken = 0;
 
-// GetDpiForMonitor's MDT_EFFECTIVE_DPI.
-constexpr int kEffectiveDpi = 0;
-using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 
 template <class Fn>
 Fn Lookup(const wchar_t* module, const char* name) {
   HMODULE handle = GetModuleHandleW(module);
-  if (!handle) handle = LoadLibraryW(module);  // shcore: already loaded with shell32 where it exists
+  if (!handle) handle = LoadLibraryW(module);
   return handle ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(handle, name))) : nullptr;
 }
 }  // namespace
 
 int PrimaryScreenDpi() {
-  static const auto getDpiForMonitor = Lookup<GetDpiForMonitorFn>(L"shcore.dll", "GetDpiForMonitor");
-  if (getDpiForMonitor) {
-    UINT dpiX = 0, dpiY = 0;
-    HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    if (SUCCEEDED(getDpiForMonitor(primary, kEffectiveDpi, &dpiX, &dpiY)) && dpiY > 0) return static_cast<int>(dpiY);
-  }
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
+  return MonitorDpi(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
 int SmallIconSize() {
   if (g_override > 0) return g_override;
   static const auto forDpi = Lookup<GetSystemMetricsForDpiFn>(L"user32.dll", "GetSystemMetricsForDpi");
-  const int size = forDpi ? forDpi(SM_CXSMICON, static_cast<UINT>(PrimaryScreenDpi())) : GetSystemMetrics(SM_CXSMICON);
+  const int size =
+      forDpi ? forDpi(SM_CXSMICON, static_cast<UINT>(PrimaryScreenDpi())) : GetSystemMetrics(SM_CXSMICON);
   return size > 0 ? size : 16;
 }
 
