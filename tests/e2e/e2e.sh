@@ -90,6 +90,28 @@ unmanaged() {
   ! xprop -root _NET_CLIENT_LIST | tr -d ',' | tr ' ' '\n' | grep -qix "$(printf '0x%x' "$(($1))")"
 }
 
+# The nearest-neighbour extents of a span of pixels FIRST .. LAST (inclusive) of a picture SOURCE pixels
+# long drawn TARGET pixels long: the device pixels whose top-left corners fall on the span, as
+# "first length".
+scaled_span() {  # scaled_span FIRST LAST SOURCE TARGET
+  awk -v f="$1" -v l="$2" -v s="$3" -v t="$4" 'BEGIN {
+    a = -1; b = -1
+    for (x = 0; x < t; x++) { i = int(x * s / t); if (i >= f && i <= l) { if (a < 0) a = x; b = x } }
+    print a, b - a + 1 }'
+}
+scaled_length() { awk -v n="$1" -v s="$2" 'BEGIN { print int(n * s + 0.5) }'; }  # halves away from 0
+# The pixels of IMAGE in the key colour magenta (the sample's anti-aliased edges hold near colours of
+# its own, which the shape keeps as it should).
+magenta_pixels() {
+  convert "$1" -alpha off -fill black +opaque '#ff00ff' -fill white +opaque black \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# Stops the program started last and waits for it.
+stop_app() {
+  kill -TERM "$APP_PID" 2>/dev/null
+  exit_code_of "$APP_PID" 10 >/dev/null
+}
+
 # At login the tray host often comes up after the program: that scenario starts without one.
 if [ "$scenario" = late-tray ] || [ "$scenario" = tray-after-007 ]; then
   vd_start notray || fail "virtual desktop"
@@ -488,6 +510,73 @@ case $scenario in
     (cd "$work/app" && DISPLAY=:65000 exec ./orvane) >"$work/bad-display.log" 2>&1
     grep -qi 'could not connect to display' "$work/bad-display.log" ||
       fail "nothing said about the display: $(cat "$work/bad-display.log")"
+    ;;
+
+  scale-*)
+    # The chime at a display scale, as a desktop sets it for X programs: Xft.dpi in the resources
+    # of this test's own display (Qt takes a device pixel ratio of dpi / 96 from it). A JPEG, then
+    # a shaped bitmap: each at the scale times its size in the work area's corner, the shape on the
+    # picture's own pixels, and no key colour on screen.
+    percent=${scenario#scale-}
+    dpi=$((96 * percent / 100))
+    scale=$(awk -v p="$percent" 'BEGIN { print p / 100 }')
+    echo "Xft.dpi: $dpi" | xrdb -merge || fail "xrdb"
+    read -r ax ay aw ah < <(work_area)
+    for kind in jpeg shape; do
+      if [ $kind = jpeg ]; then
+        ini "${every2s[@]}" MESSAGE_NUM=1 "MESSAGE_0=時は満ちたり" FONT_COLOR=16777215 FONT_SIZE=14 \
+          MESSAGE_POS_X=20 MESSAGE_POS_Y=20
+        printf '[VERSION]\nLAST_VERSION=131073\n' >>"$work/app/orvane.ini"  # not a first run
+        pw=320 ph=200
+      else
+        ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$work/app/image/shape.bmp" MESSAGE_NUM=1 MESSAGE_0=
+        pw=200 ph=120
+      fi
+      start_app
+      wait_for 10 "form window" has_form_window
+      w=$(form_window)
+      wait_for 5 "chime shown" mapped "$w"
+      sleep 0.5
+      read -r x y width height < <(geometry "$w")
+      extents=$(xwininfo -shape -id "$w" | sed -n 's/.*Window shape extents: *//p; s/.*No window shape defined.*/none/p')
+      shot="$artifacts/scale-$percent-$kind.png"
+      import -window root "$shot" || fail "screenshot"
+      magenta=$(magenta_pixels "$shot")
+      echo "scale $percent % $kind: window ${width}x$height at $x,$y (work area $ax $ay $aw $ah)," \
+        "shape extents $extents, magenta pixels on screen $magenta"
+      ew=$(scaled_length $pw "$scale") eh=$(scaled_length $ph "$scale")
+      [ "$width $height" = "$ew $eh" ] || fail "$kind: size ${width}x$height, not ${ew}x$eh"
+      # In the corner; where the grid has no position for the exact corner, at most a pixel short.
+      for gap in $((ax + aw - x - width)) $((ay + ah - y - height)); do
+        ((gap == 0 || (gap == 1 && percent % 100 != 0))) || fail "$kind: at $x,$y (work area $ax $ay $aw $ah)"
+      done
+      if [ $kind = shape ]; then
+        # The opaque pixels of the bitmap: the circle 50..150 x 10..110 and the square 20..40 x 50..70,
+        # at the scale as the picture itself is scaled.
+        read -r sx sw < <(scaled_span 20 150 $pw "$ew")
+        read -r sy sh < <(scaled_span 10 110 $ph "$eh")
+        [ "$extents" = "${sw}x$sh+$sx+$sy" ] || fail "shape extents '$extents', not ${sw}x$sh+$sx+$sy"
+        # A click on a hole goes through; one on the shape puts the chime away.
+        xdotool mousemove --window "$w" 2 2 click 1
+        sleep 0.3
+        mapped "$w" || fail "a click on a hole hid the chime"
+        xdotool mousemove --window "$w" $((width / 2)) $((height / 2)) click 1
+        wait_for 3 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
+      else
+        [ "$extents" = none ] || fail "a JPEG chime is cut: '$extents'"
+        # The message is drawn at the scale: its ink starts at the scaled position (20, 20), and its
+        # height (about 16 pixels for 14 points at 100 %) grows with the scale.
+        convert "$shot" -crop "${width}x$height+$x+$y" +repage -fuzz 15% -fill black +opaque white \
+          -format '%@' info: >"$work/ink" || fail "ink"
+        read -r iw ih ix iy < <(tr 'x+' '  ' <"$work/ink")
+        echo "scale $percent % message ink ${iw}x$ih+$ix+$iy"
+        awk -v s="$scale" -v x="$ix" -v y="$iy" -v h="$ih" 'BEGIN {
+          exit !(x >= 20 * s - 1 && x <= 24 * s && y >= 20 * s - 1 && y <= 28 * s && h >= 12 * s && h <= 22 * s) }' ||
+          fail "message ink ${iw}x$ih+$ix+$iy at $percent %"
+      fi
+      [ "$magenta" = 0 ] || fail "$kind: $magenta pixels of the key colour on screen"
+      stop_app
+    done
     ;;
 
   *) fail "no scenario $scenario" ;;

@@ -12,6 +12,7 @@
 
 #include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/struts.h"
+#include "toolkit/qt/xsettings.h"
 
 namespace orvane::tk {
 
@@ -31,6 +32,18 @@ ScreenServices RealScreen() {
                           r.x() + qRound(area->right / scale), r.y() + qRound(area->bottom / scale)};
     }
     return ScreenRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+  };
+  // Qt scales for the desktop: it gives the primary screen a device pixel ratio (from Xft.dpi, or
+  // QT_SCALE_FACTOR and the like), and window geometry is in pixels at 100 % that it rounds to device
+  // pixels by that ratio.
+  // Where Qt has nothing to scale by but the desktop's settings manager says it runs at a scale, the
+  // chime takes that scale in device pixels of its own (xsettings.h).
+  s.scale = []() -> ScreenScale {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    if (ratio == 1.0)
+      if (const std::optional<double> desktop = qt::DesktopScaleQtLeavesOut()) return ScreenScale{*desktop, 1.0};
+    return ScreenScale{ratio, ratio};
   };
   s.cursorPos = []() -> std::optional<ScreenPoint> {
     const QPoint p = QCursor::pos();
