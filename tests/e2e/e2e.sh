@@ -514,24 +514,32 @@ case $scenario in
 
   scale-*)
     # The chime at a display scale, as a desktop sets it for X programs: Xft.dpi in the resources
-    # of this test's own display (Qt takes a device pixel ratio of dpi / 96 from it). A JPEG, then
-    # a shaped bitmap: each at the scale times its size in the work area's corner, the shape on the
-    # picture's own pixels, and no key colour on screen.
-    percent=${scenario#scale-}
-    dpi=$((96 * percent / 100))
+    # of this test's own display (Qt takes a device pixel ratio of dpi / 96 from it), or as a user
+    # sets it for Qt programs (scale-qt-N: QT_SCALE_FACTOR, no Xft.dpi). The program's
+    # own pictures, the JPEG and then the shaped bitmap: each at the scale times its size in the
+    # work area's corner, the shape on the picture's own pixels, and no key colour on screen.
+    percent=${scenario##*-}
     scale=$(awk -v p="$percent" 'BEGIN { print p / 100 }')
-    echo "Xft.dpi: $dpi" | xrdb -merge || fail "xrdb"
+    if [ "$scenario" = "scale-qt-$percent" ]; then
+      export QT_SCALE_FACTOR=$scale
+    else
+      echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge || fail "xrdb"
+    fi
+    images=$here/../../image
+    cp "$images/p-goods1.jpg" "$images/sample-shape.bmp" "$work/app/image/" || fail "the program's pictures"
     read -r ax ay aw ah < <(work_area)
     for kind in jpeg shape; do
       if [ $kind = jpeg ]; then
-        ini "${every2s[@]}" MESSAGE_NUM=1 "MESSAGE_0=時は満ちたり" FONT_COLOR=16777215 FONT_SIZE=14 \
+        # Green, a colour the picture does not have, so that the message's ink can be told from it.
+        ini "${every2s[@]}" MESSAGE_NUM=1 "MESSAGE_0=時は満ちたり" FONT_COLOR=65280 FONT_SIZE=14 \
           MESSAGE_POS_X=20 MESSAGE_POS_Y=20
         printf '[VERSION]\nLAST_VERSION=131073\n' >>"$work/app/orvane.ini"  # not a first run
-        pw=320 ph=200
+        picture=$work/app/image/p-goods1.jpg
       else
-        ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$work/app/image/shape.bmp" MESSAGE_NUM=1 MESSAGE_0=
-        pw=200 ph=120
+        picture=$work/app/image/sample-shape.bmp
+        ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$picture" MESSAGE_NUM=1 MESSAGE_0=
       fi
+      read -r pw ph < <(identify -format '%w %h' "$picture")
       start_app
       wait_for 10 "form window" has_form_window
       w=$(form_window)
@@ -542,19 +550,20 @@ case $scenario in
       shot="$artifacts/scale-$percent-$kind.png"
       import -window root "$shot" || fail "screenshot"
       magenta=$(magenta_pixels "$shot")
-      echo "scale $percent % $kind: window ${width}x$height at $x,$y (work area $ax $ay $aw $ah)," \
-        "shape extents $extents, magenta pixels on screen $magenta"
-      ew=$(scaled_length $pw "$scale") eh=$(scaled_length $ph "$scale")
+      echo "scale $percent % $kind ${pw}x$ph: window ${width}x$height at $x,$y (work area $ax $ay $aw $ah)," \
+        "shape extents $extents, key-colour pixels on screen $magenta"
+      ew=$(scaled_length "$pw" "$scale") eh=$(scaled_length "$ph" "$scale")
       [ "$width $height" = "$ew $eh" ] || fail "$kind: size ${width}x$height, not ${ew}x$eh"
       # In the corner; where the grid has no position for the exact corner, at most a pixel short.
       for gap in $((ax + aw - x - width)) $((ay + ah - y - height)); do
         ((gap == 0 || (gap == 1 && percent % 100 != 0))) || fail "$kind: at $x,$y (work area $ax $ay $aw $ah)"
       done
       if [ $kind = shape ]; then
-        # The opaque pixels of the bitmap: the circle 50..150 x 10..110 and the square 20..40 x 50..70,
-        # at the scale as the picture itself is scaled.
-        read -r sx sw < <(scaled_span 20 150 $pw "$ew")
-        read -r sy sh < <(scaled_span 10 110 $ph "$eh")
+        # The shape is the picture's pixels that are not the key colour of its pixel (0, 0), at the
+        # scale as the picture itself is scaled.
+        read -r bw bh bx by < <(convert "$picture" -alpha set -transparent '#ff00ff' -format '%@' info: | tr 'x+' '  ')
+        read -r sx sw < <(scaled_span "$bx" $((bx + bw - 1)) "$pw" "$ew")
+        read -r sy sh < <(scaled_span "$by" $((by + bh - 1)) "$ph" "$eh")
         [ "$extents" = "${sw}x$sh+$sx+$sy" ] || fail "shape extents '$extents', not ${sw}x$sh+$sx+$sy"
         # A click on a hole goes through; one on the shape puts the chime away.
         xdotool mousemove --window "$w" 2 2 click 1
@@ -566,7 +575,7 @@ case $scenario in
         [ "$extents" = none ] || fail "a JPEG chime is cut: '$extents'"
         # The message is drawn at the scale: its ink starts at the scaled position (20, 20), and its
         # height (about 16 pixels for 14 points at 100 %) grows with the scale.
-        convert "$shot" -crop "${width}x$height+$x+$y" +repage -fuzz 15% -fill black +opaque white \
+        convert "$shot" -crop "${width}x$height+$x+$y" +repage -fuzz 30% -fill black +opaque '#00ff00' \
           -format '%@' info: >"$work/ink" || fail "ink"
         read -r iw ih ix iy < <(tr 'x+' '  ' <"$work/ink")
         echo "scale $percent % message ink ${iw}x$ih+$ix+$iy"
