@@ -90,22 +90,6 @@ unmanaged() {
   ! xprop -root _NET_CLIENT_LIST | tr -d ',' | tr ' ' '\n' | grep -qix "$(printf '0x%x' "$(($1))")"
 }
 
-# The nearest-neighbour extents of a span of pixels FIRST .. LAST (inclusive) of a picture SOURCE pixels
-# long drawn TARGET pixels long: the device pixels whose top-left corners fall on the span, as
-# "first length".
-scaled_span() {  # scaled_span FIRST LAST SOURCE TARGET
-  awk -v f="$1" -v l="$2" -v s="$3" -v t="$4" 'BEGIN {
-    a = -1; b = -1
-    for (x = 0; x < t; x++) { i = int(x * s / t); if (i >= f && i <= l) { if (a < 0) a = x; b = x } }
-    print a, b - a + 1 }'
-}
-scaled_length() { awk -v n="$1" -v s="$2" 'BEGIN { print int(n * s + 0.5) }'; }  # halves away from 0
-# The pixels of IMAGE in the key colour magenta (the sample's anti-aliased edges hold near colours of
-# its own, which the shape keeps as it should).
-magenta_pixels() {
-  convert "$1" -alpha off -fill black +opaque '#ff00ff' -fill white +opaque black \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 # Stops the program started last and waits for it.
 stop_app() {
   kill -TERM "$APP_PID" 2>/dev/null
@@ -527,63 +511,23 @@ case $scenario in
     fi
     images=$here/../../image
     cp "$images/p-goods1.jpg" "$images/sample-shape.bmp" "$work/app/image/" || fail "the program's pictures"
-    read -r ax ay aw ah < <(work_area)
     for kind in jpeg shape; do
       if [ $kind = jpeg ]; then
         # Green, a colour the picture does not have, so that the message's ink can be told from it.
         ini "${every2s[@]}" MESSAGE_NUM=1 "MESSAGE_0=時は満ちたり" FONT_COLOR=65280 FONT_SIZE=14 \
-          MESSAGE_POS_X=20 MESSAGE_POS_Y=20
+          MESSAGE_POS_X=90 MESSAGE_POS_Y=130
         printf '[VERSION]\nLAST_VERSION=131073\n' >>"$work/app/orvane.ini"  # not a first run
         picture=$work/app/image/p-goods1.jpg
       else
         picture=$work/app/image/sample-shape.bmp
         ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$picture" MESSAGE_NUM=1 MESSAGE_0=
       fi
-      read -r pw ph < <(identify -format '%w %h' "$picture")
       start_app
       wait_for 10 "form window" has_form_window
       w=$(form_window)
       wait_for 5 "chime shown" mapped "$w"
       sleep 0.5
-      read -r x y width height < <(geometry "$w")
-      extents=$(xwininfo -shape -id "$w" | sed -n 's/.*Window shape extents: *//p; s/.*No window shape defined.*/none/p')
-      shot="$artifacts/scale-$percent-$kind.png"
-      import -window root "$shot" || fail "screenshot"
-      magenta=$(magenta_pixels "$shot")
-      echo "scale $percent % $kind ${pw}x$ph: window ${width}x$height at $x,$y (work area $ax $ay $aw $ah)," \
-        "shape extents $extents, key-colour pixels on screen $magenta"
-      ew=$(scaled_length "$pw" "$scale") eh=$(scaled_length "$ph" "$scale")
-      [ "$width $height" = "$ew $eh" ] || fail "$kind: size ${width}x$height, not ${ew}x$eh"
-      # In the corner; where the grid has no position for the exact corner, at most a pixel short.
-      for gap in $((ax + aw - x - width)) $((ay + ah - y - height)); do
-        ((gap == 0 || (gap == 1 && percent % 100 != 0))) || fail "$kind: at $x,$y (work area $ax $ay $aw $ah)"
-      done
-      if [ $kind = shape ]; then
-        # The shape is the picture's pixels that are not the key colour of its pixel (0, 0), at the
-        # scale as the picture itself is scaled.
-        read -r bw bh bx by < <(convert "$picture" -alpha set -transparent '#ff00ff' -format '%@' info: | tr 'x+' '  ')
-        read -r sx sw < <(scaled_span "$bx" $((bx + bw - 1)) "$pw" "$ew")
-        read -r sy sh < <(scaled_span "$by" $((by + bh - 1)) "$ph" "$eh")
-        [ "$extents" = "${sw}x$sh+$sx+$sy" ] || fail "shape extents '$extents', not ${sw}x$sh+$sx+$sy"
-        # A click on a hole goes through; one on the shape puts the chime away.
-        xdotool mousemove --window "$w" 2 2 click 1
-        sleep 0.3
-        mapped "$w" || fail "a click on a hole hid the chime"
-        xdotool mousemove --window "$w" $((width / 2)) $((height / 2)) click 1
-        wait_for 3 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
-      else
-        [ "$extents" = none ] || fail "a JPEG chime is cut: '$extents'"
-        # The message is drawn at the scale: its ink starts at the scaled position (20, 20), and its
-        # height (about 16 pixels for 14 points at 100 %) grows with the scale.
-        convert "$shot" -crop "${width}x$height+$x+$y" +repage -fuzz 30% -fill black +opaque '#00ff00' \
-          -format '%@' info: >"$work/ink" || fail "ink"
-        read -r iw ih ix iy < <(tr 'x+' '  ' <"$work/ink")
-        echo "scale $percent % message ink ${iw}x$ih+$ix+$iy"
-        awk -v s="$scale" -v x="$ix" -v y="$iy" -v h="$ih" 'BEGIN {
-          exit !(x >= 20 * s - 1 && x <= 24 * s && y >= 20 * s - 1 && y <= 28 * s && h >= 12 * s && h <= 22 * s) }' ||
-          fail "message ink ${iw}x$ih+$ix+$iy at $percent %"
-      fi
-      [ "$magenta" = 0 ] || fail "$kind: $magenta pixels of the key colour on screen"
+      check_scaled_chime "$kind" "$picture" "$percent" "$w" "$artifacts/scale-$percent-$kind.png"
       stop_app
     done
     ;;
