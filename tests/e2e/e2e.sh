@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end scenarios of the real orvane binary on a virtual desktop of its own (Xvfb, openbox,
 # trayer), driven with xdotool, xprop and xwininfo. Every process started is stopped by its PID.
-#   e2e.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR
+#   e2e.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR [XSETTINGS_MANAGER]
 set -uo pipefail
-scenario=$1 binary=$2 artifacts=$3
+scenario=$1 binary=$2 artifacts=$3 xsettings_manager=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/desktop-lib.sh"
 source "$here/../e2e-common.sh"
@@ -499,13 +499,22 @@ case $scenario in
   scale-*)
     # The chime at a display scale, as a desktop sets it for X programs: Xft.dpi in the resources
     # of this test's own display (Qt takes a device pixel ratio of dpi / 96 from it), or as a user
-    # sets it for Qt programs (scale-qt-N: QT_SCALE_FACTOR, no Xft.dpi). The program's
+    # sets it for Qt programs (scale-qt-N: QT_SCALE_FACTOR, no Xft.dpi), or as only a settings manager
+    # publishes it (scale-xsettings-N: XSETTINGS, no Xft.dpi). The program's
     # own pictures, the JPEG and then the shaped bitmap: each at the scale times its size in the
     # work area's corner, the shape on the picture's own pixels, and no key colour on screen.
     percent=${scenario##*-}
     scale=$(awk -v p="$percent" 'BEGIN { print p / 100 }')
     if [ "$scenario" = "scale-qt-$percent" ]; then
       export QT_SCALE_FACTOR=$scale
+    elif [ "$scenario" = "scale-xsettings-$percent" ]; then
+      # Only the desktop's settings manager says so, as GNOME's settings daemon does (Qt takes the
+      # DPI; the window scale is GTK's).
+      [ -x "$xsettings_manager" ] || fail "no settings manager given"
+      "$xsettings_manager" "Gdk/WindowScalingFactor=$((percent / 100))" "Xft/DPI=$((96 * 1024 * percent / 100))" \
+        >"$work/xsettings.log" 2>&1 &
+      VD_PIDS+=($!)
+      wait_for 5 "settings manager" grep -q ready "$work/xsettings.log"
     else
       echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge || fail "xrdb"
     fi

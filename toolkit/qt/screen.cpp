@@ -12,7 +12,6 @@
 
 #include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/struts.h"
-#include "toolkit/qt/xsettings.h"
 
 namespace orvane::tk {
 
@@ -33,16 +32,13 @@ ScreenServices RealScreen() {
     }
     return ScreenRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
   };
-  // Qt scales for the desktop: it gives the primary screen a device pixel ratio (from Xft.dpi, or
-  // QT_SCALE_FACTOR and the like), and window geometry is in pixels at 100 % that it rounds to device
-  // pixels by that ratio.
-  // Where Qt has nothing to scale by but the desktop's settings manager says it runs at a scale, the
-  // chime takes that scale in device pixels of its own (xsettings.h).
+  // Qt scales for the desktop: it gives the primary screen a device pixel ratio of the desktop's DPI / 96
+  // (Xft.dpi among the X resources, or Xft/DPI from the desktop's settings manager over XSETTINGS),
+  // times QT_SCALE_FACTOR where the user sets one; window geometry is in pixels at 100 %, which it
+  // rounds to device pixels by that ratio.
   s.scale = []() -> ScreenScale {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double ratio = screen ? screen->devicePixelRatio() : 1.0;
-    if (ratio == 1.0)
-      if (const std::optional<double> desktop = qt::DesktopScaleQtLeavesOut()) return ScreenScale{*desktop, 1.0};
     return ScreenScale{ratio, ratio};
   };
   s.cursorPos = []() -> std::optional<ScreenPoint> {
