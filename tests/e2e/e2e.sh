@@ -536,7 +536,7 @@ case $scenario in
       w=$(form_window)
       wait_for 5 "chime shown" mapped "$w"
       sleep 0.5
-      check_scaled_chime "$kind" "$picture" "$percent" "$w" "$artifacts/scale-$percent-$kind.png"
+      check_scaled_chime "$kind" "$picture" "$percent" "$w" "$artifacts/$scenario-$kind.png"
       stop_app
     done
     ;;
