@@ -70,7 +70,8 @@ Bitmap ScaleNearest(Bitmap& picture, int width, int height) {
   Bitmap out = Bitmap::MakeUninitialized(width, height, depth);
   out.palette = picture.palette;
   std::vector<int> columns(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) columns[static_cast<std::size_t>(x)] = NearestSource(x, picture.width, width);
+  for (int x = 0; x < width; ++x)
+    columns[static_cast<std::size_t>(x)] = NearestSource(x, picture.width, width);
   const std::size_t rowBytes = static_cast<std::size_t>(width) * bytes;
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = picture.Row(NearestSource(y, picture.height, height));
@@ -78,7 +79,8 @@ Bitmap ScaleNearest(Bitmap& picture, int width, int height) {
     if (bytes == 1) {
       for (int x = 0; x < width; ++x) row[x] = in[columns[static_cast<std::size_t>(x)]];
     } else {
-      for (int x = 0; x < width; ++x) std::memcpy(row + 3 * x, in + 3 * columns[static_cast<std::size_t>(x)], 3);
+      for (int x = 0; x < width; ++x)
+        std::memcpy(row + 3 * x, in + 3 * columns[static_cast<std::size_t>(x)], 3);
     }
     std::memset(row + rowBytes, 0, out.stride - rowBytes);
   }

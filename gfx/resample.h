@@ -6,9 +6,9 @@
 namespace orvane::gfx {
 
 // A shaped picture at `width` x `height`, nearest neighbour: each new pixel is a copy of the picture's
-// pixel under its top-left corner, so every pixel keeps a value the picture had (a key-colour pixel stays exactly
-// the key colour, and no blend of it appears at the shape's edges) and the shape made from the result is
-// the picture's shape on the new grid. The picture is first brought, in place, to the format the window
+// pixel under its top-left corner, so every pixel keeps a value the picture had (a key-colour pixel stays
+// exactly the key colour, and no blend of it appears at the shape's edges) and the shape made from the result
+// is the picture's shape on the new grid. The picture is first brought, in place, to the format the window
 // region compares (ConvertToComparableFormat: 8 bits with its palette, or 24 bits), which the result
 // keeps. An empty picture, one whose layout is not valid or a size of 0 or above kMaxPixels give the
 // empty bitmap.

@@ -36,9 +36,11 @@ void TForm_Main::RenderChime() {
   const tk::ScreenScale screen = tk::Screen().scale ? tk::Screen().scale() : tk::ScreenScale{};
   const int pictureWidth = IsJpeg ? jpeg.Width() : bitmap.Width();
   const int pictureHeight = IsJpeg ? jpeg.Height() : bitmap.Height();
-  const gfx::DeviceSize device = gfx::PictureSizeAt(pictureWidth, pictureHeight, gfx::DisplayScale(screen.scale));
+  const gfx::DeviceSize device =
+      gfx::PictureSizeAt(pictureWidth, pictureHeight, gfx::DisplayScale(screen.scale));
   const bool scaled = device.width != pictureWidth || device.height != pictureHeight;
-  const gfx::DisplayScale drawn(scaled ? screen.scale : 1.0);  // a picture too large to scale is shown as it is
+  const gfx::DisplayScale drawn(scaled ? screen.scale
+                                       : 1.0);  // a picture too large to scale is shown as it is
 
   SetWidth(gfx::UnitsFor(device.width, screen.pixelsPerUnit));
   SetHeight(gfx::UnitsFor(device.height, screen.pixelsPerUnit));
@@ -62,7 +64,8 @@ void TForm_Main::RenderChime() {
     }
   } else {
     jpeg.CopyToBitmap(bitmap);  // a decoding failure leaves ApplyOptions here
-    if (scaled) bitmap.SetPixels(gfx::ScaleSmooth(std::as_const(bitmap).Pixels(), device.width, device.height));
+    if (scaled)
+      bitmap.SetPixels(gfx::ScaleSmooth(std::as_const(bitmap).Pixels(), device.width, device.height));
   }
 
   tk::Canvas& canvas = bitmap.GetCanvas();

@@ -13,8 +13,8 @@
 namespace {
 
 xcb_atom_t Atom(xcb_connection_t* c, const std::string& name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
   const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
   std::free(reply);
   return atom;
@@ -56,14 +56,16 @@ int main(int argc, char** argv) {
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
   for (int i = 0; it.rem && i < screenNumber; ++i) xcb_screen_next(&it);
   const xcb_window_t window = xcb_generate_id(c);
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, window, it.data->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, window, it.data->root, -1, -1, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
   const std::vector<std::uint8_t> settings = Settings(argc, argv);
   const xcb_atom_t property = Atom(c, "_XSETTINGS_SETTINGS");
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, property, 8,
                       static_cast<std::uint32_t>(settings.size()), settings.data());
-  xcb_set_selection_owner(c, window, Atom(c, "_XSETTINGS_S" + std::to_string(screenNumber)), XCB_CURRENT_TIME);
-  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // a round trip: all of it is done
+  xcb_set_selection_owner(c, window, Atom(c, "_XSETTINGS_S" + std::to_string(screenNumber)),
+                          XCB_CURRENT_TIME);
+  std::free(
+      xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // a round trip: all of it is done
   std::printf("ready\n");
   std::fflush(stdout);
   // Until ended: the selection and the property go with the connection.

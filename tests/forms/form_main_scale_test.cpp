@@ -104,8 +104,9 @@ TEST_F(FormTest, ShapedChimeAndItsShapeMeetAtEveryScale) {
 TEST_F(FormTest, MessageAndPlaceFollowTheScale) {
   constexpr std::uint32_t kBlue = 0x204080;
   WriteJpeg("pic.jpg", 201, 151, kBlue);
-  WriteIni(IniFor("pic.jpg", "FONT_COLOR=16777215\nFONT_NAME=ＭＳ Ｐゴシック\nFONT_SIZE=12\n"
-                             "MESSAGE_POS_X=20\nMESSAGE_POS_Y=30\nMESSAGE_NUM=1\nMESSAGE_0=WW\n"));
+  WriteIni(IniFor("pic.jpg",
+                  "FONT_COLOR=16777215\nFONT_NAME=ＭＳ Ｐゴシック\nFONT_SIZE=12\n"
+                  "MESSAGE_POS_X=20\nMESSAGE_POS_Y=30\nMESSAGE_NUM=1\nMESSAGE_0=WW\n"));
   workArea_ = {0, 0, 1280, 776};
   TForm_Main* f = Create();
   const Box4 one = InkOf(*f, kBlue);
@@ -127,7 +128,8 @@ TEST_F(FormTest, MessageAndPlaceFollowTheScale) {
   // Away from the message, the picture's colour within JPEG noise, to its very edges.
   for (const auto& [x, y] : {std::pair{0, 0}, {401, 301}, {0, 301}, {401, 0}, {200, 250}}) {
     const std::uint32_t c = Shown(*f, x, y);
-    for (int shift : {0, 8, 16}) EXPECT_NEAR(int(c >> shift & 255), int(kBlue >> shift & 255), 6) << x << "," << y;
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(int(c >> shift & 255), int(kBlue >> shift & 255), 6) << x << "," << y;
   }
   tk::Application::Instance()->DestroyForms();
 

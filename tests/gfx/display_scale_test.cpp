@@ -25,9 +25,17 @@ TEST(DisplayScale, LengthsRoundToTheNearestDevicePixel) {
     double factor;
     int length, expected;
   } cases[] = {
-      {1.0, 321, 321},   {1.25, 320, 400},  {1.25, 321, 401} /* 401.25 */, {1.5, 321, 482} /* 481.5 */,
-      {1.5, 1, 2},       {1.5, -3, -5},     {2.0, -7, -14},  {1.75, 3, 5} /* 5.25 */,
-      {0.75, 3, 2},      {2.0, INT_MAX, INT_MAX},            {2.0, INT_MIN, INT_MIN},
+      {1.0, 321, 321},
+      {1.25, 320, 400},
+      {1.25, 321, 401} /* 401.25 */,
+      {1.5, 321, 482} /* 481.5 */,
+      {1.5, 1, 2},
+      {1.5, -3, -5},
+      {2.0, -7, -14},
+      {1.75, 3, 5} /* 5.25 */,
+      {0.75, 3, 2},
+      {2.0, INT_MAX, INT_MAX},
+      {2.0, INT_MIN, INT_MIN},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.factor) + " x " + std::to_string(c.length));
@@ -138,12 +146,14 @@ TEST(DisplayScale, ShapedPictureAndItsShapeMeetOnTheDeviceGrid) {
           ASSERT_EQ(v, value(source, x * source.width / size.width, y * source.height / size.height))
               << x << "," << y;
           ASSERT_EQ(Inside(shape, x, y), v != key) << x << "," << y;
-          if (v != key) left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1),
-                        bottom = std::max(bottom, y + 1);
+          if (v != key)
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1),
+            bottom = std::max(bottom, y + 1);
         }
       int rl = INT_MAX, rt = INT_MAX, rr = INT_MIN, rb = INT_MIN;
       for (const Rect& r : shape)
-        rl = std::min(rl, r.left), rt = std::min(rt, r.top), rr = std::max(rr, r.right), rb = std::max(rb, r.bottom);
+        rl = std::min(rl, r.left), rt = std::min(rt, r.top), rr = std::max(rr, r.right),
+        rb = std::max(rb, r.bottom);
       EXPECT_EQ(rl, left);
       EXPECT_EQ(rt, top);
       EXPECT_EQ(rr, right);
