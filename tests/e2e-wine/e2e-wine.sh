@@ -428,6 +428,42 @@ DISPLAYTIME_ONCE_MINUTE DISPLAYTIME_ONCE_SECOND FORM_POS_X FORM_POS_Y FORM_POS_W
     kill -0 "$APP_PID" || fail "the program ended"
     ;;
 
+  scale-*)
+    # The chime on a screen of N dots per inch (Wine's LogPixels in this desktop's own prefix, as the
+    # settings dialog's tests set it): the program's own JPEG, then its shaped bitmap, each at N / 96
+    # times its size in the work area's corner, the shape on the picture's own pixels, the message
+    # with them, and no key colour on screen.
+    dpi=${scenario#scale-}
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+      fail "could not set $dpi dpi"
+    images=$here/../../image
+    cp "$images/p-goods1.jpg" "$images/sample-shape.bmp" "$work/app/image/" || fail "the program's pictures"
+    for kind in jpeg shape; do
+      if [ $kind = jpeg ]; then
+        # Green, a colour the picture does not have, so that the message's ink can be told from it.
+        picture=$work/app/image/p-goods1.jpg
+        ini "${every2s[@]}" "IMAGE_PATH=$(win_path "$picture")" MESSAGE_NUM=1 "MESSAGE_0=時は満ちたり" \
+          FONT_COLOR=65280 FONT_SIZE=14 MESSAGE_POS_X=90 MESSAGE_POS_Y=130
+        printf '[VERSION]\nLAST_VERSION=131073\n' >>"$work/app/orvane.ini"  # not a first run
+      else
+        picture=$work/app/image/sample-shape.bmp
+        ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$(win_path "$picture")" MESSAGE_NUM=1 MESSAGE_0=
+      fi
+      iconv -f UTF-8 -t CP932 "$work/app/orvane.ini" >"$work/ini" && mv "$work/ini" "$work/app/orvane.ini"
+      start_app
+      wait_for 14 "chime shown" has_form_window
+      w=$(form_window)
+      sleep 0.5
+      check_scaled_chime "$kind" "$picture" "$((dpi * 100 / 96))" "$w" "$artifacts/wine-scale-$dpi-$kind.png"
+      # Ended with the server of this desktop's own prefix, which is started again for the next program.
+      [ "$WINEPREFIX" = "$WD_WORK/prefix" ] || fail "not our own prefix: $WINEPREFIX"
+      wineserver -k >/dev/null 2>&1
+      exit_code_of "$APP_PID" 10 >/dev/null
+      wineserver -p </dev/null >/dev/null 2>&1
+      wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+    done
+    ;;
+
   *) fail "no scenario $scenario" ;;
 esac
 echo "PASS [$scenario]"

@@ -16,6 +16,7 @@ int ScreenDpi();
 // before Windows 8.1); the monitor nearest to a window or a point.
 int MonitorDpi(HMONITOR monitor);
 int DpiAt(POINT screenPoint);
+int PrimaryScreenDpi();
 // The work area (the screen less the taskbar and docked bars) of the monitor nearest a point.
 RECT WorkAreaAt(POINT screenPoint);
 

@@ -41,6 +41,10 @@ int DpiAt(POINT screenPoint) {
   return MonitorDpi(MonitorFromPoint(screenPoint, MONITOR_DEFAULTTONEAREST));
 }
 
+int PrimaryScreenDpi() {
+  return MonitorDpi(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
 RECT WorkAreaAt(POINT screenPoint) {
   MONITORINFO info{};
   info.cbSize = sizeof info;

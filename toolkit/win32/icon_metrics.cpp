@@ -23,10 +23,6 @@ Fn Lookup(const wchar_t* module, const char* name) {
 }
 }  // namespace
 
-int PrimaryScreenDpi() {
-  return MonitorDpi(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
-}
-
 int SmallIconSize() {
   if (g_override > 0) return g_override;
   static const auto forDpi = Lookup<GetSystemMetricsForDpiFn>(L"user32.dll", "GetSystemMetricsForDpi");

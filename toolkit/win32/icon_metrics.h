@@ -5,11 +5,6 @@
 
 namespace orvane::tk::win32 {
 
-// The primary screen's dots per inch as this process sees them: the monitor's own when the
-// process is aware of each monitor's scale (GetDpiForMonitor, Windows 8.1 and later), the
-// system's otherwise (96 when nothing will say).
-int PrimaryScreenDpi();
-
 // GetSystemMetricsForDpi(SM_CXSMICON, PrimaryScreenDpi()) where the system has it (Windows 10
 // 1607 and later), else GetSystemMetrics(SM_CXSMICON) at the system's scale: 16, 20, 24 and 32 at
 // 96, 120, 144 and 192 dots per inch.
