@@ -35,6 +35,10 @@ class Application {
 
   // Runs when the program becomes the active application.
   std::function<void()> onActivate;
+  // Runs when the size the desktop asks icons at has changed while the program runs (the screen's
+  // scale did): icons taken from image lists are then to be taken again. Only where the program
+  // hands the desktop one size (Windows); elsewhere an icon holds every size and never needs this.
+  std::function<void()> onIconSizeChange;
 
   // A modal box with the buttons, icon and default button of a style value (16, 48, 64, 308);
   // returns 1 (OK), 6 (Yes) or 7 (No). Closing a box with the window's close button gives the

@@ -28,6 +28,9 @@ class Canvas {
   void SetBrushStyle(BrushStyle style) { brush_ = style; }
   void SetFont(const Font& font) { font_ = font; }
   const Font& GetFont() const { return font_; }
+  // The dots per inch the font's size is taken at; 0 (the default) leaves it to the backend: 96 on Qt,
+  // the screen's on Win32.
+  void SetPixelsPerInch(int dpi) { dpi_ = dpi; }
 
   // Draws `text` from the rectangle's top-left corner: each line feed starts a new line at the
   // same left edge, lines never wrap, nothing is clipped but by the bitmap's own edges. A
@@ -40,6 +43,7 @@ class Canvas {
   Bitmap& owner_;
   BrushStyle brush_ = BrushStyle::Solid;
   Font font_;
+  int dpi_ = 0;
 };
 
 // A bitmap object. Copies share their pixels until one of them is written to (through the non-const

@@ -17,6 +17,15 @@ bool NativeVisible(const Control& c) {
   return true;
 }
 
+Control::Control(Container* parent) : impl_(NewImpl(parent)) {
+  StateOf(*this).parent = parent;
+  if (parent) parent->AddChild(this);
+}
+
+Control::~Control() {
+  if (Container* parent = StateOf(*this).parent) parent->RemoveChild(this);
+}
+
 int Control::Left() const {
   return StateOf(*this).bounds.left;
 }

@@ -68,7 +68,13 @@ class Control {
   void PlaceAligned(const Bounds& bounds);
   void ForgetParent();
 
-  std::unique_ptr<Impl> impl_;
+  // Each backend makes the Impl it defines for a control inside `parent`, and deletes it (the
+  // native side goes with it).
+  static Impl* NewImpl(const Container* parent);
+  struct DeleteImpl {
+    void operator()(Impl* impl) const;
+  };
+  std::unique_ptr<Impl, DeleteImpl> impl_;
 };
 
 }  // namespace orvane::tk

@@ -19,7 +19,9 @@ class ComboBox;
 class Container;
 class Control;
 class Edit;
+class NativeControl;
 class RadioButton;
+class TabSheet;
 
 struct ControlState {
   Container* parent = nullptr;
@@ -46,6 +48,8 @@ void ShowChecked(const RadioButton& c);
 void ShowItems(const ComboBox& c);          // the items and the selection
 void ShowItemIndex(const ComboBox& c);      // the selection
 void ShowDropDownCount(const ComboBox& c);  // the rows of the open list
+// The native side of a page, for TabSheet's constructor to attach.
+NativeControl* NewTabSheetNative(TabSheet& sheet);
 // An edit field's text as the field holds it (the native side's once made), UTF-8.
 std::string EditTextKept(const Edit& e);            // the text outside the selection
 void EditInsert(Edit& e, const std::string& utf8);  // at the cursor, over the selection

@@ -1,12 +1,33 @@
-// Dialog forms on every backend: how a size is settled within the limits the form gives; the
-// backend brings its window in step (NativeCaption, NativeMove, NativeSize) and reports what the
-// user did to it (Resized, Moved).
+// Dialog forms on every backend: the modal run's outline, and how a size is settled within the
+// limits the form gives; the backend brings its window in step (NativeCaption, NativeMove,
+// NativeSize), runs it (NativeMake, NativeCentre, NativeRun) and reports what the user did to it
+// (Resized, Moved).
 #include "toolkit/dialog_form.h"
 
 #include <algorithm>
 #include <climits>
 
+#include "toolkit/application.h"  // RunEvent
+
 namespace orvane::tk {
+
+int DialogForm::ShowModal() {
+  if (visible_) return 2;  // already up: one modal run at a time
+  RunEvent(onShow);
+  int result = 2;
+  if (NativeMake()) {
+    if (!shownBefore_) {
+      NativeCentre();
+      shownBefore_ = true;
+    }
+    NativeMove();
+    visible_ = true;
+    result = NativeRun();
+    visible_ = false;
+  }
+  RunEvent(onHide);
+  return result;
+}
 
 void DialogForm::Resized(int width, int height) {
   if (settling_) return;
@@ -17,6 +38,11 @@ void DialogForm::Resized(int width, int height) {
 void DialogForm::Moved(int left, int top) {
   left_ = left;
   top_ = top;
+}
+
+void DialogForm::Rescaled() {
+  RunEvent(onRescale);
+  Settle();
 }
 
 void DialogForm::Settle() {

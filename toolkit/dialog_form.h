@@ -44,7 +44,7 @@ class DialogForm : public TopLevel {
   // and onHide runs; the result is 1 after Close(), 2 when closed otherwise.
   int ShowModal();
   void Close();
-  bool Visible() const override;
+  bool Visible() const override { return visible_; }
   // Nothing: a modal dialog goes away at the end of its run, not from outside.
   void Hide() override {}
   // The dialog window itself, made here if it has not been shown yet.
@@ -60,12 +60,19 @@ class DialogForm : public TopLevel {
   // form is settled by the settling under way, once this handler has returned; it is not run
   // again from inside itself.
   std::function<void(SizeConstraints&)> onConstrainedResize;
+  // Runs when the backend lays the dialog out at another resolution (Windows: the dialog is shown
+  // on, or moved to, a monitor of another scale, or the scale changed), once every label has
+  // taken the size its caption needs there: the form places again what depends on the sizes of
+  // captions. The design size stays, and is settled again afterwards.
+  std::function<void()> onRescale;
 
   // The backend's notices: the user or the window manager sized the window (a whole-window
   // design size) or moved it. A size the window reports while the toolkit settles one is not the
   // user's and is passed over.
   void Resized(int width, int height);
   void Moved(int left, int top);
+  // The backend's notice that the captions were measured at another resolution.
+  void Rescaled();
 
   struct Impl;
   Impl& dialogImpl() { return *dimpl_; }
@@ -82,11 +89,19 @@ class DialogForm : public TopLevel {
   void NativeCaption();
   void NativeMove();
   void NativeSize();
+  // ... makes the window and its controls' (nothing when made before); false when it could not.
+  bool NativeMake();
+  // ... puts the position in the middle of the screen, for the size the window will have there.
+  void NativeCentre();
+  // ... shows the window, runs until it is closed and hides it: 1 after Close(), 2 otherwise.
+  int NativeRun();
 
   // The limits of the latest settling, whole-window design pixels: minimums of at least a frame
   // and a pixel, maximums 0 (none) or at least the minimums.
   SizeConstraints limits_;
   bool settling_ = false;
+  bool visible_ = false;      // in its modal run
+  bool shownBefore_ = false;  // in this run of the program
   std::unique_ptr<Impl> dimpl_;
 };
 

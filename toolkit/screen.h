@@ -14,9 +14,20 @@ struct ScreenPoint {
   int x = 0, y = 0;
 };
 
+// The scale of the display that holds the work area.
+struct ScreenScale {
+  // Device pixels per pixel at 100 % (96 dots per inch): 1.5 at 144 dpi, 2 at 192 dpi.
+  double scale = 1.0;
+  // Device pixels per unit of the screen geometry that forms and the work area are given in: 1 where
+  // that geometry is in device pixels (Win32), the display's scale where it is in pixels at 100 % and
+  // the window system rounds it to device pixels (Qt, while it scales for the desktop).
+  double pixelsPerUnit = 1.0;
+};
+
 struct ScreenServices {
   // The primary screen minus taskbars and docked bars; nullopt when it cannot be read.
   std::function<std::optional<ScreenRect>()> workArea;
+  std::function<ScreenScale()> scale;
   std::function<std::optional<ScreenPoint>()> cursorPos;
   // Makes the program the active application with `form` in front; false if refused.
   std::function<bool(Form& form)> setForeground;

@@ -1,25 +1,31 @@
-# The toolkit's platform-free sources, listed once for both backends: toolkit/CMakeLists.txt (Qt)
-# and toolkit/win32/CMakeLists.txt include this file and add their own native sources.
-set(ORVANE_TOOLKIT_SHARED_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/application.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/font.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/form.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/jpeg_picture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/top_level.cpp
-)
-# The dialog half: the controls' state and rules, and the window-free alignment.
-set(ORVANE_TOOLKIT_DIALOG_SHARED_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/align_layout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/check_box.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/container.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dialog_form.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/memo.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/open_picture_filter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/page_control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/radio_button.cpp
-)
+# The toolkit's sources, listed once for both backends: toolkit/CMakeLists.txt (Qt) and
+# toolkit/win32/CMakeLists.txt set ORVANE_TOOLKIT_BACKEND_DIR to their backend's folder, include
+# this file and add the helpers only their backend has. The platform-free part lives in this
+# folder; each toolkit class a backend stands behind is implemented there in a file of the same name.
+if(NOT ORVANE_TOOLKIT_BACKEND_DIR)
+  message(FATAL_ERROR "set ORVANE_TOOLKIT_BACKEND_DIR before including shared_sources.cmake")
+endif()
+
+# The names listed, as files of `dir`.
+function(orvane_toolkit_files out dir)
+  set(files ${ARGN})
+  list(TRANSFORM files PREPEND ${dir}/)
+  list(TRANSFORM files APPEND .cpp)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The application, its forms, tray icon and timers.
+orvane_toolkit_files(ORVANE_TOOLKIT_SOURCES ${CMAKE_CURRENT_LIST_DIR}
+  application bitmap font form image_list jpeg_picture timer top_level)
+orvane_toolkit_files(backend ${ORVANE_TOOLKIT_BACKEND_DIR}
+  application canvas font form image_list picture_control popup_menu screen timer tray_icon)
+list(APPEND ORVANE_TOOLKIT_SOURCES ${backend})
+
+# The dialog half: the controls' state and rules, the window-free alignment, and the controls.
+orvane_toolkit_files(ORVANE_TOOLKIT_DIALOG_SOURCES ${CMAKE_CURRENT_LIST_DIR}
+  align_layout check_box combo_box container control dialog_form edit memo open_picture_filter page_control
+  radio_button tab_sheet)
+orvane_toolkit_files(backend ${ORVANE_TOOLKIT_BACKEND_DIR}
+  button check_box combo_box control dialog_form edit font_dialog group_box label memo open_picture_dialog
+  page_control panel radio_button tab_sheet)
+list(APPEND ORVANE_TOOLKIT_DIALOG_SOURCES ${backend})

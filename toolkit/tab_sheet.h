@@ -1,4 +1,5 @@
-// One page of a PageControl; the page control gives it its rectangle.
+// One page of a PageControl, among its pages from construction to destruction; the page control
+// gives it its rectangle.
 #pragma once
 
 #include <string>
@@ -14,11 +15,12 @@ class TabSheet : public Container {
   TabSheet(PageControl& pages, const std::string& caption);
   ~TabSheet() override;
 
-  std::string Caption() const;
+  std::string Caption() const { return caption_; }
   PageControl& Pages() const { return pages_; }
 
  private:
   PageControl& pages_;
+  std::string caption_;
 };
 
 }  // namespace orvane::tk

@@ -6,10 +6,13 @@
 //   make_artwork [FOLDER]            writes both pictures into FOLDER (default: image)
 //   make_artwork --icons FOLDER NAME writes the icon, the alarm clock on a transparent ground, as
 //                                    FOLDER/SIZExSIZE/apps/NAME.png for the sizes of the hicolor theme
+//   make_artwork --ico FILE          writes the same icon as a Windows icon file, the program's icon
+//                                    resource (app/orvane.ico; a test checks that it is what this draws)
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -299,19 +302,45 @@ void PngChunk(std::vector<std::uint8_t>& png, const char* type, const std::vecto
   PutBigEndian(png, static_cast<std::uint32_t>(crc32(0, &png[start], static_cast<uInt>(png.size() - start))));
 }
 
-// A PNG file of 8-bit RGBA, every row unfiltered, deflated at the highest level.
-bool WritePng(const std::string& path, int size, const std::vector<std::uint8_t>& rgba) {
-  std::vector<std::uint8_t> raw;
+int PaethPredictor(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// The bytes of a PNG of 8-bit RGBA, deflated at the highest level. Each row is stored with the filter
+// whose output is smallest as a sum of signed bytes, the usual rule: the shaded parts of the icon then
+// pack to a fraction of their unfiltered size, which counts inside the Windows program.
+std::vector<std::uint8_t> EncodePng(int size, const std::vector<std::uint8_t>& rgba) {
+  const std::size_t stride = static_cast<std::size_t>(size) * 4;
+  std::vector<std::uint8_t> raw, best, trial(stride);
+  const std::vector<std::uint8_t> zeros(stride, 0);
   for (int y = 0; y < size; ++y) {
-    raw.push_back(0);
-    const auto* row = &rgba[static_cast<std::size_t>(y) * size * 4];
-    raw.insert(raw.end(), row, row + size * 4);
+    const std::uint8_t* row = &rgba[y * stride];
+    const std::uint8_t* up = y > 0 ? row - stride : zeros.data();
+    long bestCost = -1;
+    int bestFilter = 0;
+    for (int filter = 0; filter <= 4; ++filter) {
+      long cost = 0;
+      for (std::size_t i = 0; i < stride; ++i) {
+        const int a = i >= 4 ? row[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0;
+        const int predicted = filter == 0   ? 0
+                              : filter == 1 ? a
+                              : filter == 2 ? b
+                              : filter == 3 ? (a + b) / 2
+                                            : PaethPredictor(a, b, c);
+        trial[i] = static_cast<std::uint8_t>(row[i] - predicted);
+        cost += std::abs(static_cast<std::int8_t>(trial[i]));
+      }
+      if (bestCost < 0 || cost < bestCost) bestCost = cost, bestFilter = filter, best = trial;
+    }
+    raw.push_back(static_cast<std::uint8_t>(bestFilter));
+    raw.insert(raw.end(), best.begin(), best.end());
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<std::uint8_t> packed(packedSize);
   if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) !=
       Z_OK)
-    return false;
+    return {};
   packed.resize(packedSize);
 
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -322,9 +351,46 @@ bool WritePng(const std::string& path, int size, const std::vector<std::uint8_t>
   PngChunk(png, "IHDR", header);
   PngChunk(png, "IDAT", packed);
   PngChunk(png, "IEND", {});
+  return png;
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out.flush());
+}
+
+bool WritePng(const std::string& path, int size, const std::vector<std::uint8_t>& rgba) {
+  const std::vector<std::uint8_t> png = EncodePng(size, rgba);
+  return !png.empty() && WriteFile(path, png);
+}
+
+// ---- The program's icon resource on Windows: every size a shell or a dialog asks for at 100 to 200 %,
+// each a PNG, which Windows reads in icons since Vista (the program asks for Windows 10) and which is a
+// fraction of a bitmap's size: the resource adds little to the program.
+
+constexpr int kIcoSizes[] = {16, 20, 24, 32, 48, 64, 128, 256};
+
+// The icon file: its directory (one entry per size, 0 standing for 256), then the images in order.
+bool WriteIco(const std::string& path) {
+  std::vector<std::vector<std::uint8_t>> images;
+  for (const int size : kIcoSizes) {
+    images.push_back(EncodePng(size, RenderIcon(size)));
+    if (images.back().empty()) return false;
+  }
+  std::vector<std::uint8_t> ico;
+  const std::uint32_t count = static_cast<std::uint32_t>(images.size());
+  Put(ico, 0, 2), Put(ico, 1, 2), Put(ico, count, 2);
+  std::uint32_t offset = 6 + 16 * count;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const std::uint32_t side = kIcoSizes[i] % 256;
+    ico.insert(ico.end(), {static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(side), 0, 0});
+    Put(ico, 1, 2), Put(ico, 32, 2), Put(ico, static_cast<std::uint32_t>(images[i].size()), 4),
+        Put(ico, offset, 4);
+    offset += static_cast<std::uint32_t>(images[i].size());
+  }
+  for (const auto& image : images) ico.insert(ico.end(), image.begin(), image.end());
+  return WriteFile(path, ico);
 }
 
 int WriteIcons(const std::string& folder, const std::string& name) {
@@ -344,6 +410,17 @@ int WriteIcons(const std::string& folder, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--ico") {
+    if (argc != 3) {
+      std::fprintf(stderr, "usage: make_artwork --ico FILE\n");
+      return 2;
+    }
+    if (!WriteIco(argv[2])) {
+      std::fprintf(stderr, "make_artwork: cannot write %s\n", argv[2]);
+      return 1;
+    }
+    return 0;
+  }
   if (argc > 1 && std::string(argv[1]) == "--icons") {
     if (argc != 4) {
       std::fprintf(stderr, "usage: make_artwork --icons FOLDER NAME\n");

@@ -70,6 +70,7 @@ TForm_Config::TForm_Config() : tk::DialogForm(kDialogFont) {
   CheckBox_IsIconAnim.SetChecked(true);
 
   onConstrainedResize = [this](tk::SizeConstraints& c) { FormConstrainedResize(c); };
+  onRescale = [this] { PlaceByCaptions(); };
   SetWidth(kFormWidth);
   SetHeight(kFormHeight);
 }
@@ -77,6 +78,7 @@ TForm_Config::TForm_Config() : tk::DialogForm(kDialogFont) {
 TForm_Config::~TForm_Config() {
   // The controls go before the form; nothing may run on their way out.
   onConstrainedResize = nullptr;
+  onRescale = nullptr;
   onShow = nullptr;
   onHide = nullptr;
 }
@@ -94,14 +96,6 @@ void TForm_Config::Layout() {
 
   top(Panel_CheckBox, 137);
   top(GroupBox_CheckBox, 129);
-  // The design widths, or what this platform's check mark and face need if that is more.
-  auto check = [](tk::CheckBox& c, int top, int width) {
-    c.SetBounds(24, top, std::max(width, c.PreferredWidth()), 17);
-  };
-  check(CheckBox_IsImage, 24, 113);
-  check(CheckBox_IsIconAnim, 48, 185);
-  check(CheckBox_IsActive, 72, 417);
-  check(CheckBox_IsRegion, 96, 281);
 
   top(Panel_Image, 88);
   top(GroupBox_Image, 81);
@@ -118,17 +112,8 @@ void TForm_Config::Layout() {
   Place(Label_Message, 24, 24);
   Label_Message.SetFocusControl(&Memo_Message);
   Memo_Message.SetBounds(24, 48, 449, 129);
-  // The position row at the design's places, moved right where this platform's face needs more
-  // room: a label clear of its field, fields that show four digits whole, and the design's gap
-  // from a field to what follows it.
   Label_PosX.SetFocusControl(&Edit_PosX);
   Label_PosY.SetFocusControl(&Edit_PosY);
-  const int positionWidth = std::max(33, Edit_PosX.WidthForText(kFourDigits));
-  Place(Label_PosX, 24, 200);
-  Edit_PosX.SetBounds(std::max(72, RightOf(Label_PosX) + kLabelGap), 196, positionWidth, 21);
-  Place(Label_PosY, std::max(120, RightOf(Edit_PosX) + kFieldGap), 200);
-  Edit_PosY.SetBounds(std::max(168, RightOf(Label_PosY) + kLabelGap), 196, positionWidth, 21);
-  Button_Font.SetBounds(std::max(216, RightOf(Edit_PosY) + kFieldGap), 194, 75, 25);
 
   top(Panel_ActiveTiming, 349);
   top(GroupBox_ActiveTiming, 340);
@@ -164,8 +149,7 @@ void TForm_Config::Layout() {
   box(ComboBox_BaseTime_Sec, 232, Numbers(59, false));
   label(Label_BaseTime_Sec, 300, &ComboBox_BaseTime_Sec);
 
-  Edit_DisplayTime_Hour.SetBounds(24, 5, std::max(49, Edit_DisplayTime_Hour.WidthForText(kFourDigits)), 21);
-  label(Label_DisplayTime_Hour, std::max(76, RightOf(Edit_DisplayTime_Hour) + 3), &Edit_DisplayTime_Hour);
+  Label_DisplayTime_Hour.SetFocusControl(&Edit_DisplayTime_Hour);
   box(ComboBox_DisplayTime_Min, 128, Numbers(59, false));
   label(Label_DisplayTime_Min, 196, &ComboBox_DisplayTime_Min);
   box(ComboBox_DisplayTime_Sec, 232, Numbers(59, false));
@@ -179,6 +163,8 @@ void TForm_Config::Layout() {
   box(ComboBox_DisplayTimeOnce_Sec, 232, Numbers(59, false));
   label(Label_DisplayTimeOnce_Sec, 300, &ComboBox_DisplayTimeOnce_Sec);
 
+  PlaceByCaptions();
+
   for (tk::Edit* e : {&Edit_PosX, &Edit_PosY, &Edit_DisplayTime_Hour}) {
     e->SetMaxLength(4);
     e->SetText("0");
@@ -186,6 +172,32 @@ void TForm_Config::Layout() {
 
   OpenPictureDialog_Ref.filter = kPictureFilter;
   FontDialog_Message.font = kDialogFont;
+}
+
+// What the sizes of captions and of the face decide, placed again whenever the dialog is laid out
+// at another resolution: check boxes as wide as the design or their captions need, and the rows
+// whose fields follow their labels.
+void TForm_Config::PlaceByCaptions() {
+  auto check = [](tk::CheckBox& c, int top, int width) {
+    c.SetBounds(24, top, std::max(width, c.PreferredWidth()), 17);
+  };
+  check(CheckBox_IsImage, 24, 113);
+  check(CheckBox_IsIconAnim, 48, 185);
+  check(CheckBox_IsActive, 72, 417);
+  check(CheckBox_IsRegion, 96, 281);
+
+  // The position row at the design's places, moved right where this platform's face needs more
+  // room: a label clear of its field, fields that show four digits whole, and the design's gap
+  // from a field to what follows it.
+  const int positionWidth = std::max(33, Edit_PosX.WidthForText(kFourDigits));
+  Place(Label_PosX, 24, 200);
+  Edit_PosX.SetBounds(std::max(72, RightOf(Label_PosX) + kLabelGap), 196, positionWidth, 21);
+  Place(Label_PosY, std::max(120, RightOf(Edit_PosX) + kFieldGap), 200);
+  Edit_PosY.SetBounds(std::max(168, RightOf(Label_PosY) + kLabelGap), 196, positionWidth, 21);
+  Button_Font.SetBounds(std::max(216, RightOf(Edit_PosY) + kFieldGap), 194, 75, 25);
+
+  Edit_DisplayTime_Hour.SetBounds(24, 5, std::max(49, Edit_DisplayTime_Hour.WidthForText(kFourDigits)), 21);
+  Place(Label_DisplayTime_Hour, std::max(76, RightOf(Edit_DisplayTime_Hour) + 3), 9);
 }
 
 void TForm_Config::FormShow() {

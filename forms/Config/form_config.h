@@ -135,6 +135,7 @@ class TForm_Config : public tk::DialogForm {
 
  private:
   void Layout();
+  void PlaceByCaptions();
 };
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include "forms/Main/form_main.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "core/dialog_rules.h"
 #include "core/error_codes.h"
@@ -42,8 +43,13 @@ TForm_Main::TForm_Main(const IClock& clock)
   PopupMenu_Main.Add(MenuItem_Exit);
   Image_Main.popupMenu = &PopupMenu_Main;
   Image_Main.onMouseUp = [this](tk::MouseButton b, int x, int y) { Image_MainMouseUp(b, x, y); };
-  ImageList_Icon.AddMasked(MakeTrayFrame(0), kTrayFrameMask);
-  ImageList_Icon.AddMasked(MakeTrayFrame(1), kTrayFrameMask);
+  // Each frame at every small-icon size it is drawn at: the tray takes the one for its scale.
+  for (int frame = 0; frame < 2; ++frame) {
+    std::vector<gfx::Bitmap> larger;
+    for (const int size : kTrayFrameSizes)
+      if (size > ImageList_Icon.Width()) larger.push_back(MakeTrayFrame(frame, size));
+    ImageList_Icon.AddMasked(MakeTrayFrame(frame), kTrayFrameMask, larger);
+  }
   Timer_AnimIcon.onTimer = [this] { Timer_AnimIconTimer(); };
   onCreate = [this] { FormCreate(); };
   onDestroy = [this] { FormDestroy(); };
@@ -57,6 +63,7 @@ TForm_Main::TForm_Main(const IClock& clock)
 }
 
 TForm_Main::~TForm_Main() {
+  if (tk::Application* app = tk::Application::Instance()) app->onIconSizeChange = nullptr;
   ReleaseIconFrames();
 }
 
@@ -64,6 +71,7 @@ void TForm_Main::FormCreate() {
   tk::Application* app = tk::Application::Instance();
   if (app) {
     app->onActivate = [this] { OnAppActivate(); };
+    app->onIconSizeChange = [this] { OnIconSizeChange(); };
     app->SetTitle(Caption());
   }
   SetCaption(FormatVersionCaption(AppInfo, Caption()));

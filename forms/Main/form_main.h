@@ -74,6 +74,9 @@ class TForm_Main : public tk::Form {
   void HandleTrayMessage(const tk::TrayEvent& event);
   void Timer_AnimIconTimer();
   void NextIconFrame();
+  // The screen's scale changed while the program runs: both frames are taken again at the new
+  // small-icon size and the icon shows the frame it showed, at that size.
+  void OnIconSizeChange();
 
   // The settings dialog that MenuItem_OptionClick shows; while it is visible the tray menu stays
   // closed.

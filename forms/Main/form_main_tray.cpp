@@ -35,6 +35,12 @@ void TForm_Main::ReleaseIconFrames() {
   priIcon_Frame[0].reset();
 }
 
+void TForm_Main::OnIconSizeChange() {
+  ReleaseIconFrames();
+  TakeIconFrames();
+  UpdateTrayIcon(tk::TrayMessage::Modify);
+}
+
 void TForm_Main::UpdateTrayIcon(tk::TrayMessage message) {
   priIcon_TaskTray = tk::TrayRecord{};
   priIcon_TaskTray.size = tk::kTrayRecordSize;

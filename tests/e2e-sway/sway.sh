@@ -261,6 +261,10 @@ case $scenario in
     echo "$layout" | grep -q "'設定(_O)'" || fail "no 設定(_O) in the menu: $layout"
     echo "$layout" | grep -q "'終了(_X)'" || fail "no 終了(_X) in the menu: $layout"
     echo "$layout" | grep -q "'type': <'separator'>" || fail "no separator in the menu: $layout"
+    # The icon is exported at every size it is drawn at, so the host takes the one for its bar's
+    # height and scale rather than stretching one: (width, height, ARGB bytes) per size.
+    sizes=$(item_prop IconPixmap | grep -o '([0-9]*, [0-9]*, \[' | tr -d '([,' | tr '\n' ' ')
+    [ "$sizes" = "16 16  20 20  24 24  32 32  " ] || fail "IconPixmap sizes: $sizes"
     # One bus connection for the icon's life: no new one while it blinks for 10 s.
     dbus-monitor --session "type='method_call',member='Hello'" "type='signal',member='NewIcon'" >"$work/monitor.log" 2>&1 &
     mon=$!

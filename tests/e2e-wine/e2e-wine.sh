@@ -172,6 +172,44 @@ case $scenario in
     wait_for 3 "chime put away" sh -c "! xwininfo -id $w | grep -q IsViewable"
     ;;
 
+  tray-144dpi | tray-192dpi)
+    # The screen's scale in this desktop's own prefix, read by each program as it starts. The
+    # program hands the shell its frames at the small-icon size of that scale (24 and 32 pixels;
+    # checked at the shell's door by forms.tray_icon_*dpi). Wine's tray then draws every icon at
+    # its own size, 16 pixels whatever the scale (its explorer is not DPI-aware), scaling the
+    # larger drawing down; so here the icon is checked as it shows: blinking between its frames.
+    dpi=${scenario//[^0-9]/}
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+      fail "could not set $dpi dpi"
+    ini "${every2s[@]}" IS_IMAGE=0 IS_ICONANIM=1
+    start_app
+    wait_for 10 "tray icon" has_tray_icon
+    icon=$(tray_icon)
+    # Up to ten seconds for the first chime and a blink to each frame.
+    seen=
+    for _ in $(seq 40); do
+      shown=$(import -window "$icon" -depth 8 txt:- 2>/dev/null)
+      grep -qi '#1A2E7A' <<<"$shown" && seen+=" 0"
+      grep -qi '#FF8C1A' <<<"$shown" && seen+=" 1"
+      grep -q 0 <<<"$seen" && grep -q 1 <<<"$seen" && break
+      sleep 0.2
+    done
+    grep -q 0 <<<"$seen" || fail "frame 0 never seen"
+    grep -q 1 <<<"$seen" || fail "frame 1 never seen: the icon does not blink"
+    # The tray (the bottom right of the screen), and the icon eight times enlarged, taken whole:
+    # a picture with both frames' colours caught a redraw halfway.
+    read -r sw sh < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+    import -window root -crop "240x24+$((sw - 240))+$((sh - 24))" "$artifacts/wine-tray-${dpi}dpi.png" ||
+      fail "screenshot"
+    for _ in $(seq 10); do
+      import -window "$icon" -depth 8 txt:"$work/icon.txt" 2>/dev/null || continue
+      grep -qi '#1A2E7A' "$work/icon.txt" && grep -qi '#FF8C1A' "$work/icon.txt" || break
+      sleep 0.1
+    done
+    convert txt:"$work/icon.txt" -filter point -resize 800% "$artifacts/wine-tray-icon-${dpi}dpi.png" ||
+      fail "screenshot"
+    ;;
+
   second-instance)
     ini IS_IMAGE=0
     start_app
@@ -405,6 +443,42 @@ DISPLAYTIME_ONCE_MINUTE DISPLAYTIME_ONCE_SECOND FORM_POS_X FORM_POS_Y FORM_POS_W
     xdotool key alt+o
     wait_for 3 "dialog closed by alt+O" sh -c "! xdotool search --onlyvisible --name '^設定\$' >/dev/null"
     kill -0 "$APP_PID" || fail "the program ended"
+    ;;
+
+  scale-*)
+    # The chime on a screen of N dots per inch (Wine's LogPixels in this desktop's own prefix, as the
+    # settings dialog's tests set it): the program's own JPEG, then its shaped bitmap, each at N / 96
+    # times its size in the work area's corner, the shape on the picture's own pixels, the message
+    # with them, and no key colour on screen.
+    dpi=${scenario#scale-}
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+      fail "could not set $dpi dpi"
+    images=$here/../../image
+    cp "$images/p-goods1.jpg" "$images/sample-shape.bmp" "$work/app/image/" || fail "the program's pictures"
+    for kind in jpeg shape; do
+      if [ $kind = jpeg ]; then
+        # Green, a colour the picture does not have, so that the message's ink can be told from it.
+        picture=$work/app/image/p-goods1.jpg
+        ini "${every2s[@]}" "IMAGE_PATH=$(win_path "$picture")" MESSAGE_NUM=1 "MESSAGE_0=時は満ちたり" \
+          FONT_COLOR=65280 FONT_SIZE=14 MESSAGE_POS_X=90 MESSAGE_POS_Y=130
+        printf '[VERSION]\nLAST_VERSION=131073\n' >>"$work/app/orvane.ini"  # not a first run
+      else
+        picture=$work/app/image/sample-shape.bmp
+        ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$(win_path "$picture")" MESSAGE_NUM=1 MESSAGE_0=
+      fi
+      iconv -f UTF-8 -t CP932 "$work/app/orvane.ini" >"$work/ini" && mv "$work/ini" "$work/app/orvane.ini"
+      start_app
+      wait_for 14 "chime shown" has_form_window
+      w=$(form_window)
+      sleep 0.5
+      check_scaled_chime "$kind" "$picture" "$((dpi * 100 / 96))" "$w" "$artifacts/wine-scale-$dpi-$kind.png"
+      # Ended with the server of this desktop's own prefix, which is started again for the next program.
+      [ "$WINEPREFIX" = "$WD_WORK/prefix" ] || fail "not our own prefix: $WINEPREFIX"
+      wineserver -k >/dev/null 2>&1
+      exit_code_of "$APP_PID" 10 >/dev/null
+      wineserver -p </dev/null >/dev/null 2>&1
+      wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+    done
     ;;
 
   *) fail "no scenario $scenario" ;;

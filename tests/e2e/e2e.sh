@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end scenarios of the real orvane binary on a virtual desktop of its own (Xvfb, openbox,
 # trayer), driven with xdotool, xprop and xwininfo. Every process started is stopped by its PID.
-#   e2e.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR
+#   e2e.sh SCENARIO ORVANE_BINARY ARTIFACT_DIR [XSETTINGS_MANAGER]
 set -uo pipefail
-scenario=$1 binary=$2 artifacts=$3
+scenario=$1 binary=$2 artifacts=$3 xsettings_manager=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/desktop-lib.sh"
 source "$here/../e2e-common.sh"
@@ -88,6 +88,12 @@ stacked_above() {
 unmanaged() {
   [ "$(toplevel_of "$1")" = "$(($1))" ] || return 1
   ! xprop -root _NET_CLIENT_LIST | tr -d ',' | tr ' ' '\n' | grep -qix "$(printf '0x%x' "$(($1))")"
+}
+
+# Stops the program started last and waits for it.
+stop_app() {
+  kill -TERM "$APP_PID" 2>/dev/null
+  exit_code_of "$APP_PID" 10 >/dev/null
 }
 
 # At login the tray host often comes up after the program: that scenario starts without one.
@@ -488,6 +494,51 @@ case $scenario in
     (cd "$work/app" && DISPLAY=:65000 exec ./orvane) >"$work/bad-display.log" 2>&1
     grep -qi 'could not connect to display' "$work/bad-display.log" ||
       fail "nothing said about the display: $(cat "$work/bad-display.log")"
+    ;;
+
+  scale-*)
+    # The chime at a display scale, as a desktop sets it for X programs: Xft.dpi in the resources
+    # of this test's own display (Qt takes a device pixel ratio of dpi / 96 from it), or as a user
+    # sets it for Qt programs (scale-qt-N: QT_SCALE_FACTOR, no Xft.dpi), or as only a settings manager
+    # publishes it (scale-xsettings-N: XSETTINGS, no Xft.dpi). The program's
+    # own pictures, the JPEG and then the shaped bitmap: each at the scale times its size in the
+    # work area's corner, the shape on the picture's own pixels, and no key colour on screen.
+    percent=${scenario##*-}
+    scale=$(awk -v p="$percent" 'BEGIN { print p / 100 }')
+    if [ "$scenario" = "scale-qt-$percent" ]; then
+      export QT_SCALE_FACTOR=$scale
+    elif [ "$scenario" = "scale-xsettings-$percent" ]; then
+      # Only the desktop's settings manager says so, as GNOME's settings daemon does (Qt takes the
+      # DPI; the window scale is GTK's).
+      [ -x "$xsettings_manager" ] || fail "no settings manager given"
+      "$xsettings_manager" "Gdk/WindowScalingFactor=$((percent / 100))" "Xft/DPI=$((96 * 1024 * percent / 100))" \
+        >"$work/xsettings.log" 2>&1 &
+      VD_PIDS+=($!)
+      wait_for 5 "settings manager" grep -q ready "$work/xsettings.log"
+    else
+      echo "Xft.dpi: $((96 * percent / 100))" | xrdb -merge || fail "xrdb"
+    fi
+    images=$here/../../image
+    cp "$images/p-goods1.jpg" "$images/sample-shape.bmp" "$work/app/image/" || fail "the program's pictures"
+    for kind in jpeg shape; do
+      if [ $kind = jpeg ]; then
+        # Green, a colour the picture does not have, so that the message's ink can be told from it.
+        ini "${every2s[@]}" MESSAGE_NUM=1 "MESSAGE_0=時は満ちたり" FONT_COLOR=65280 FONT_SIZE=14 \
+          MESSAGE_POS_X=90 MESSAGE_POS_Y=130
+        printf '[VERSION]\nLAST_VERSION=131073\n' >>"$work/app/orvane.ini"  # not a first run
+        picture=$work/app/image/p-goods1.jpg
+      else
+        picture=$work/app/image/sample-shape.bmp
+        ini "${every2s[@]}" IS_REGION=1 "IMAGE_PATH=$picture" MESSAGE_NUM=1 MESSAGE_0=
+      fi
+      start_app
+      wait_for 10 "form window" has_form_window
+      w=$(form_window)
+      wait_for 5 "chime shown" mapped "$w"
+      sleep 0.5
+      check_scaled_chime "$kind" "$picture" "$percent" "$w" "$artifacts/$scenario-$kind.png"
+      stop_app
+    done
     ;;
 
   *) fail "no scenario $scenario" ;;

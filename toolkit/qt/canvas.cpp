@@ -1,10 +1,12 @@
 // Qt backend of the drawing surface. Text is drawn the way DrawTextA draws it with
 // DT_NOPREFIX | DT_NOCLIP and no alignment flag: from the top-left corner, one line per line feed
 // (CR LF and CR count as one), every line at the same left edge, never wrapped, "&" as itself,
-// clipped only by the bitmap. Sizes in points are taken at 96 dots per inch, as on Windows.
+// clipped only by the bitmap. Sizes in points are taken at 96 dots per inch, as on Windows, or at the
+// dots per inch the caller set.
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -60,7 +62,9 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned) {
   QImage image = WrapScreenLayout(owner_.Pixels());
   {
     QPainter painter(&image);
-    const QFont font = FontFor(ToQFont(font_), lines);
+    QFont face = ToQFont(font_);
+    if (dpi_ > 0 && font_.size != 0) face.setPixelSize(std::max(1, FontPixelHeight(font_.size, dpi_)));
+    const QFont font = FontFor(face, lines);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const std::uint32_t rgb = ResolveColor(font_.color);

@@ -77,17 +77,11 @@ void CreateWidgetTree(Control& c, QWidget* parent) {
 
 }  // namespace qt
 
-Control::Control(Container* parent) : impl_(std::make_unique<Impl>()) {
-  impl_->parent = parent;
-  if (parent) {
-    impl_->dialog = parent->impl().dialog;
-    parent->AddChild(this);
-  }
+Control::Impl* Control::NewImpl(const Container* parent) {
+  return new Impl(parent);
 }
-
-Control::~Control() {
-  if (impl_->parent) impl_->parent->RemoveChild(this);
-  delete impl_->widget.data();  // nothing when the parent's widget already took it along
+void Control::DeleteImpl::operator()(Impl* impl) const {
+  delete impl;
 }
 
 void Control::Attach(NativeControl* native) {

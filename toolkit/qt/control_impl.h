@@ -80,9 +80,14 @@ using tk::NativeControl;
 }  // namespace qt
 
 struct Control::Impl : ControlState {
+  explicit Impl(const Container* parent) : dialog(parent ? parent->impl().dialog : nullptr) {}
+  ~Impl() { delete widget.data(); }  // nothing when the parent's widget already took it along
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
   std::unique_ptr<qt::NativeControl> native;
-  QPointer<QWidget> widget;             // once made
-  qt::DialogContext* dialog = nullptr;  // shared with the parent
+  QPointer<QWidget> widget;   // once made
+  qt::DialogContext* dialog;  // shared with the parent
 };
 
 // The control's widget; null until the dialog has first been shown.

@@ -77,8 +77,6 @@ struct DialogForm::Impl {
   qt::DialogContext context;
   std::unique_ptr<DialogFormWidget> widget;  // from the first showing
   std::unique_ptr<Panel> client;
-  bool visible = false;
-  bool shownBefore = false;
 
   void EnsureWidget(DialogForm& form);
 };
@@ -146,26 +144,22 @@ Container& DialogForm::Client() {
   return *dimpl_->client;
 }
 
-int DialogForm::ShowModal() {
-  Impl& d = *dimpl_;
-  if (d.visible) return 2;  // already up: one modal run at a time
-  RunEvent(onShow);
-  d.EnsureWidget(*this);
-  if (!d.shownBefore) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    left_ = area.left() + (area.width() - width_) / 2;
-    top_ = area.top() + (area.height() - height_) / 2;
-    d.shownBefore = true;
-  }
-  DialogFormWidget& w = *d.widget;
-  w.move(left_, top_);
+bool DialogForm::NativeMake() {
+  dimpl_->EnsureWidget(*this);
+  return true;
+}
+
+void DialogForm::NativeCentre() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  left_ = area.left() + (area.width() - width_) / 2;
+  top_ = area.top() + (area.height() - height_) / 2;
+}
+
+int DialogForm::NativeRun() {
+  DialogFormWidget& w = *dimpl_->widget;
   AskForTitleBarWithoutButtons(w);
-  d.visible = true;
-  const int result = w.exec();
-  d.visible = false;
-  RunEvent(onHide);
-  return result == QDialog::Accepted ? 1 : 2;
+  return w.exec() == QDialog::Accepted ? 1 : 2;
 }
 
 void DialogForm::Close() {
@@ -179,10 +173,6 @@ void DialogForm::BringToFront() {
 std::uintptr_t DialogForm::Handle() const {
   dimpl_->EnsureWidget(const_cast<DialogForm&>(*this));
   return static_cast<std::uintptr_t>(dimpl_->widget->winId());
-}
-
-bool DialogForm::Visible() const {
-  return dimpl_->visible;
 }
 
 }  // namespace orvane::tk

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QtMath>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -94,11 +95,14 @@ qt::LayerSurface* LayerShell() {
   return qt::LayerSurface::Get();
 }
 
-// A click on the layer surface, delivered as the X window would have had it.
-void DeliverClick(FormWidget& w, int left, int top, int button, int x, int y) {
+// A click on the layer surface, delivered as the X window would have had it. The surface is in the
+// picture's (device) pixels, the widget in pixels at 100 %.
+void DeliverClick(FormWidget& w, int left, int top, int button, int deviceX, int deviceY) {
   const Qt::MouseButton which = button == 1   ? Qt::LeftButton
                                 : button == 2 ? Qt::RightButton
                                               : Qt::MiddleButton;
+  const qreal ratio = w.devicePixelRatioF();
+  const int x = qFloor(deviceX / ratio), y = qFloor(deviceY / ratio);
   QWidget* target = w.childAt(x, y);
   if (!target) target = &w;
   const QPointF local = target->mapFrom(&w, QPointF(x, y));

@@ -1,4 +1,7 @@
-// Qt backend of ImageList and Icon: icons are QIcons made from masked 24-bit images.
+// Qt backend of ImageList and Icon: an icon is a QIcon holding the image at every size it is drawn
+// at, each made transparent where the mask colour was. The tray takes the size it asks for at its
+// own device pixel ratio: an XEmbed tray paints the icon into its window through QIcon, and a
+// StatusNotifierItem host gets every size up to 64 pixels in the item's IconPixmap.
 #include "toolkit/image_list.h"
 
 #include <QPixmap>
@@ -8,26 +11,30 @@
 
 namespace orvane::tk {
 
+namespace {
+QImage Masked(const gfx::Bitmap& image, unsigned maskColor) {
+  QImage masked = ToQImage(image).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < masked.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+    for (int x = 0; x < masked.width(); ++x)
+      if ((row[x] & 0xFFFFFFu) == maskColor) row[x] = 0;
+  }
+  return masked;
+}
+}  // namespace
+
 Icon::Icon(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Icon::~Icon() = default;
-
-int ImageList::AddMasked(const gfx::Bitmap& image, unsigned maskColor) {
-  if (image.width != width_ || image.height != height_) return -1;
-  images_.push_back({image, maskColor & 0xFFFFFFu});
-  return Count() - 1;
-}
 
 std::unique_ptr<Icon> ImageList::GetIcon(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
   const Entry& entry = images_[static_cast<std::size_t>(index)];
   auto impl = std::make_unique<Icon::Impl>();
-  impl->image = ToQImage(entry.image).convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < impl->image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(impl->image.scanLine(y));
-    for (int x = 0; x < impl->image.width(); ++x)
-      if ((row[x] & 0xFFFFFFu) == entry.maskColor) row[x] = 0;
+  for (const gfx::Bitmap& drawing : entry.sizes) {
+    QImage masked = Masked(drawing, entry.maskColor);
+    if (impl->image.isNull()) impl->image = masked;
+    impl->icon.addPixmap(QPixmap::fromImage(masked));
   }
-  impl->icon = QIcon(QPixmap::fromImage(impl->image));
   return std::make_unique<Icon>(std::move(impl));
 }
 

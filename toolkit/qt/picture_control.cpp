@@ -1,5 +1,5 @@
 // Qt backend of PictureControl: a child widget of its form that paints the picture unscaled from
-// the top-left corner and reports released mouse buttons.
+// the top-left corner, one picture pixel to one device pixel, and reports released mouse buttons.
 #include "toolkit/picture_control.h"
 
 #include <QMouseEvent>
@@ -25,6 +25,10 @@ class PictureControlWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    // In device pixels: the picture was made for the display's scale, pixel for pixel, and so was the
+    // form's shape (the window's geometry is in pixels at 100 %, which Qt scales by this ratio).
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1) painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const auto* form = dynamic_cast<const FormWidget*>(parentWidget());
     if (form && form->Translucent() && form->shape && !form->shape->empty()) {
       // The shape's spans only: outside them the window stays transparent.
@@ -36,7 +40,8 @@ class PictureControlWidget : public QWidget {
       }
       return;
     }
-    painter.fillRect(rect(), Qt::black);
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    painter.fillRect(QRect(QPoint(0, 0), device.expandedTo(image.size())), Qt::black);
     if (!image.isNull()) painter.drawImage(0, 0, image);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {

@@ -32,6 +32,15 @@ ScreenServices RealScreen() {
     }
     return ScreenRect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
   };
+  // Qt scales for the desktop: it gives the primary screen a device pixel ratio of the desktop's DPI / 96
+  // (Xft.dpi among the X resources, or Xft/DPI from the desktop's settings manager over XSETTINGS),
+  // times QT_SCALE_FACTOR where the user sets one; window geometry is in pixels at 100 %, which it
+  // rounds to device pixels by that ratio.
+  s.scale = []() -> ScreenScale {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return ScreenScale{ratio, ratio};
+  };
   s.cursorPos = []() -> std::optional<ScreenPoint> {
     const QPoint p = QCursor::pos();
     return ScreenPoint{p.x(), p.y()};

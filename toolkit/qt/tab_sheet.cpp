@@ -1,7 +1,7 @@
 // Qt backend of TabSheet: a plain widget that the page control shows while it is active.
 #include "toolkit/tab_sheet.h"
 
-#include "toolkit/page_control.h"
+#include "toolkit/control_state.h"
 #include "toolkit/qt/control_impl.h"
 
 namespace orvane::tk {
@@ -9,8 +9,7 @@ namespace orvane::tk {
 namespace {
 class TabSheetNative : public qt::NativeControl {
  public:
-  TabSheetNative(TabSheet& owner, std::string caption) : NativeControl(owner), caption(std::move(caption)) {}
-  std::string caption;
+  using NativeControl::NativeControl;
 
   QWidget* Create(QWidget* parent) override {
     auto* w = new QWidget(parent);
@@ -20,18 +19,8 @@ class TabSheetNative : public qt::NativeControl {
 };
 }  // namespace
 
-TabSheet::TabSheet(PageControl& pages, const std::string& caption) : Container(&pages), pages_(pages) {
-  Attach(new TabSheetNative(*this, caption));
-  SetAlign(Align::Client);
-  pages.AddPage(this);
-}
-
-TabSheet::~TabSheet() {
-  if (Parent()) pages_.RemovePage(this);
-}
-
-std::string TabSheet::Caption() const {
-  return qt::NativeOf<TabSheetNative>(*this).caption;
+NativeControl* NewTabSheetNative(TabSheet& sheet) {
+  return new TabSheetNative(sheet);
 }
 
 }  // namespace orvane::tk

@@ -1,8 +1,9 @@
 // Win32 backend of the application object. Supports: a hidden tool window of its own that
 // carries the title (WS_EX_TOOLWINDOW, so the program never has a taskbar button), the message
 // loop, MessageBoxW owned by that window, WM_ACTIVATEAPP as the activation event, the end of a
-// session (or a polite close request) handled like the exit command, and the shell's restart
-// (the tray icon is added again), and the system's word of a set clock, a new time zone or a
+// session (or a polite close request) handled like the exit command, the shell's restart
+// (the tray icon is added again), a change of the screen's scale (icons are taken again at the
+// new small-icon size), and the system's word of a set clock, a new time zone or a
 // resume (the wall-clock timers are aimed again). The forms, the way out and the guard around event
 // handlers are the toolkit's (toolkit/application.cpp).
 #include "toolkit/application.h"
@@ -14,6 +15,7 @@
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
 #include "toolkit/win32/backend.h"
+#include "toolkit/win32/icon_metrics.h"
 #include "toolkit/win32/tray_shell.h"
 #include "toolkit/win32/wide_string.h"
 #include "toolkit/win32/wnd.h"
@@ -46,6 +48,20 @@ class ApplicationWnd final : public win32::Wnd {
       case WM_ENDSESSION:
         if (wp) app_.Guard([this] { app_.Exit(0); });
         return 0;
+      // A change of scale: a window of a program aware of each monitor's scale hears it as
+      // WM_DPICHANGED, this one too, since it lies at (0, 0) on the primary screen, where the
+      // notification area is. The taskbar then takes its new size and the work area changes,
+      // which every top-level window hears as WM_SETTINGCHANGE, hidden ones too; a new display
+      // arrangement (another primary screen) comes as WM_DISPLAYCHANGE. Each only makes the
+      // program look at the small-icon size again. A program aware of the system's scale only
+      // keeps the scale it started with, and the shell stretches its icons.
+      case WM_DPICHANGED:
+        win32::CheckSmallIconSize();
+        return 0;
+      case WM_SETTINGCHANGE:
+      case WM_DISPLAYCHANGE:
+        win32::CheckSmallIconSize();
+        return Wnd::WndProc(msg, wp, lp);
       default:
         if (msg == win32::TaskbarCreatedMessage()) {
           win32::TrayHostRestarted();
@@ -84,7 +100,7 @@ Application::Application(int&, char**) : impl_(std::make_unique<Impl>()) {
   // The common controls are loaded with the first control of the settings dialog (Wnd::CreateControl).
   impl_->window = std::make_unique<ApplicationWnd>(*this);
   // Never shown; zero-sized so that restoring it at shutdown shows nothing either.
-  impl_->window->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
+  impl_->window->CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW, .style = WS_POPUP});
   BecomeInstance();
   SetMessageBoxHandler([this](const std::string& message, const std::string& caption, int flags) {
     return MessageBox(message, caption, flags);

@@ -9,8 +9,16 @@ struct Font;
 
 namespace orvane::tk::win32 {
 
-// The screen's dots per inch (96 when the system will not say).
+// The screen's dots per inch (96 when the system will not say): the system's resolution, which
+// a program aware of each monitor's sees only on the monitors that have it.
 int ScreenDpi();
+// The dots per inch of `monitor` (the system's where the system has no per-monitor resolution,
+// before Windows 8.1); the monitor nearest to a window or a point.
+int MonitorDpi(HMONITOR monitor);
+int DpiAt(POINT screenPoint);
+int PrimaryScreenDpi();
+// The work area (the screen less the taskbar and docked bars) of the monitor nearest a point.
+RECT WorkAreaAt(POINT screenPoint);
 
 // A font at `dpi`, its height by FontPixelHeight (toolkit/font.h).
 HFONT CreateFontFor(const Font& font, bool bold, bool italic, bool underline, bool strikeOut, int dpi);

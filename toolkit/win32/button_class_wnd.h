@@ -14,8 +14,10 @@ class ButtonClassWnd : public ControlWnd {
   ButtonClassWnd(Control& owner, std::string caption, DWORD style)
       : ControlWnd(owner), caption(std::move(caption)), style_(style) {}
   bool CreateNative(HWND parent, const RECT& r) override {
-    return CreateControl(L"BUTTON", 0, WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | style_,
-                         Widen(caption).c_str(), parent, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return CreateControl(L"BUTTON", {.style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | style_,
+                                     .text = Widen(caption).c_str(),
+                                     .parent = parent,
+                                     .bounds = r});
   }
   // The box or circle, the gap after it and the caption, in design pixels.
   int PreferredWidth() override {

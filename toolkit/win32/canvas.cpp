@@ -1,6 +1,7 @@
 // Win32 backend of the drawing surface: the bitmap goes into a DIB section, DrawTextW draws the
-// text with the caller's flags in a font made at the screen's dots per inch (font.cpp), and the
-// pixels come back; the colour is a COLORREF or, for 0x80000000 + n, GetSysColor(n).
+// text with the caller's flags in a font made at the canvas's dots per inch (the screen's unless
+// the caller set one; font.cpp), and the pixels come back; the colour is a COLORREF or, for
+// 0x80000000 + n, GetSysColor(n).
 #include <cstring>
 
 #include "gfx/pixel_format.h"
@@ -27,7 +28,7 @@ void Canvas::DrawText(const std::string& text, const TextRect& rect, unsigned fl
   if (!dib) return;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ oldBitmap = SelectObject(dc, dib);
-  HFONT hfont = win32::CreateFontFor(font_, false, false, false, false, win32::ScreenDpi());
+  HFONT hfont = win32::CreateFontFor(font_, false, false, false, false, dpi_ > 0 ? dpi_ : win32::ScreenDpi());
   HGDIOBJ oldFont = SelectObject(dc, hfont);
   const std::uint32_t rgb = ResolveColor(font_.color);
   SetTextColor(dc, RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF));

@@ -18,10 +18,10 @@ class ComboBoxWnd : public win32::ControlWnd {
   explicit ComboBoxWnd(ComboBox& owner) : NativeControl(owner), box_(owner) {}
 
   bool CreateNative(HWND parent, const RECT& r) override {
-    const RECT full = WithList(r);
-    if (!CreateControl(L"COMBOBOX", 0,
-                       WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, L"", parent,
-                       full.left, full.top, full.right - full.left, full.bottom - full.top))
+    if (!CreateControl(L"COMBOBOX",
+                       {.style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                        .parent = parent,
+                        .bounds = WithList(r)}))
       return false;
     Fill();
     return true;

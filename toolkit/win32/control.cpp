@@ -26,6 +26,19 @@ DialogContext::~DialogContext() {
   if (measureDc_) DeleteDC(measureDc_);
   if (measureFont_) DeleteObject(measureFont_);
   if (screenFont_) DeleteObject(screenFont_);
+  if (retiredFont_) DeleteObject(retiredFont_);
+}
+
+void DialogContext::SetDpi(int dpi) {
+  if (dpi <= 0 || dpi == dpi_) return;
+  dpi_ = dpi;
+  if (retiredFont_) DeleteObject(retiredFont_);
+  retiredFont_ = screenFont_;
+  screenFont_ = nullptr;
+  if (measureDc_) DeleteDC(measureDc_);
+  if (measureFont_) DeleteObject(measureFont_);
+  measureDc_ = nullptr;
+  measureFont_ = nullptr;
 }
 
 HFONT DialogContext::ScreenFont() {
@@ -36,13 +49,18 @@ HFONT DialogContext::ScreenFont() {
 SIZE DialogContext::MeasureCaption(const std::wstring& caption) const {
   if (!measureDc_) {
     measureDc_ = CreateCompatibleDC(nullptr);
-    measureFont_ = CreateFontFor(font_, false, false, false, false, 96);
+    measureFont_ = CreateFontFor(font_, false, false, false, false, dpi_);
     if (measureDc_ && measureFont_) SelectObject(measureDc_, measureFont_);
   }
   RECT r{0, 0, 0, 0};
   if (measureDc_)
     DrawTextW(measureDc_, caption.c_str(), static_cast<int>(caption.size()), &r, DT_CALCRECT | DT_SINGLELINE);
-  return {r.right - r.left, r.bottom - r.top};
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  if (dpi_ == 96) return {w, h};
+  // Rounded up, and a pixel more: a box's edges are scaled each on its own, which can take a
+  // pixel off its width.
+  auto up = [this](int device) { return device > 0 ? ((device + 1) * 96 + dpi_ - 1) / dpi_ : 0; };
+  return {up(w), up(h)};
 }
 
 int DialogContext::LineHeight() const {
@@ -54,8 +72,10 @@ bool ContainerWnd::CreateNative(HWND parent, const RECT& r) {
   // A container with a frame drawn by a child of its own lets its background show under that
   // frame; the others clip their children to keep painting quiet.
   const DWORD clip = HasDecoration() ? 0 : WS_CLIPCHILDREN;
-  if (!CreateOwnClass(WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPSIBLINGS | clip, L"", parent, r.left, r.top,
-                      r.right - r.left, r.bottom - r.top))
+  if (!CreateOwnClass({.exStyle = WS_EX_CONTROLPARENT,
+                       .style = WS_CHILD | WS_CLIPSIBLINGS | clip,
+                       .parent = parent,
+                       .bounds = r}))
     return false;
   CreateDecoration({0, 0, r.right - r.left, r.bottom - r.top});
   return true;
@@ -65,6 +85,12 @@ void ContainerWnd::ChildrenCreated() {
   // The frame lies beneath the controls it surrounds; it is last in the Tab order too.
   if (HWND d = Decoration())
     SetWindowPos(d, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ContainerWnd::Rescaled() {
+  ControlWnd::Rescaled();
+  if (DialogContext* d = owner().impl().dialog; d && Decoration())
+    SendMessageW(Decoration(), WM_SETFONT, reinterpret_cast<WPARAM>(d->ScreenFont()), TRUE);
 }
 
 void ContainerWnd::Place(const RECT& r) {
@@ -113,6 +139,13 @@ void CreateNativeTree(Control& c, HWND parent) {
 
 }  // namespace win32
 
+void NativeControl::Rescaled() {
+  if (!hwnd()) return;
+  if (win32::DialogContext* d = owner().impl().dialog)
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(d->ScreenFont()), TRUE);
+  Created();
+}
+
 void NativeControl::Place(const RECT& r) {
   if (hwnd())
     SetWindowPos(hwnd(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -121,17 +154,11 @@ void NativeControl::Place(const RECT& r) {
 
 using namespace win32;
 
-Control::Control(Container* parent) : impl_(std::make_unique<Impl>()) {
-  impl_->parent = parent;
-  if (parent) {
-    impl_->dialog = parent->impl().dialog;
-    parent->AddChild(this);
-  }
+Control::Impl* Control::NewImpl(const Container* parent) {
+  return new Impl(parent);
 }
-
-Control::~Control() {
-  if (impl_->parent) impl_->parent->RemoveChild(this);
-  impl_->wnd.reset();  // destroys the window (a parent's destruction may have taken it already)
+void Control::DeleteImpl::operator()(Impl* impl) const {
+  delete impl;
 }
 
 void Control::Attach(NativeControl* native) {

@@ -23,8 +23,9 @@ class DialogForm;
 
 namespace win32 {
 
-// What the controls of one dialog share: the font and the screen's resolution. Sizes are kept in
-// design pixels (96 dpi) and turned into device pixels only where a window is placed.
+// What the controls of one dialog share: the font and the resolution the dialog is shown at (its
+// monitor's, or less where the dialog would not fit on that monitor). Sizes are kept in design
+// pixels (96 dpi) and turned into device pixels only where a window is placed.
 class DialogContext {
  public:
   explicit DialogContext(const Font& font);
@@ -37,9 +38,15 @@ class DialogContext {
   int ToDevice(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
   int ToDesign(int devicePixels) const { return MulDiv(devicePixels, 96, dpi_); }
 
-  // The dialog's font at the screen's resolution (for the windows), made on first use.
+  // Another resolution: the fonts are made again on their next use. The font the windows have
+  // now stays valid until the next change, so that they can be given the new one first.
+  void SetDpi(int dpi);
+  // The dialog's font at the dialog's resolution (for the windows), made on first use.
   HFONT ScreenFont();
-  // A caption's size in design pixels in the dialog's font ("&" marks an accelerator).
+  // A caption's size in design pixels in the dialog's font ("&" marks an accelerator): measured
+  // in that font at the dialog's resolution and rounded up, so that a box of that design size
+  // shows the caption whole there. (Text does not scale evenly with the resolution: at 120 dpi
+  // a caption can be wider than 1.25 times its width at 96.)
   SIZE MeasureCaption(const std::wstring& caption) const;
   // Height of a line of text in design pixels.
   int LineHeight() const;
@@ -48,6 +55,7 @@ class DialogContext {
   Font font_;
   int dpi_ = 96;
   HFONT screenFont_ = nullptr;
+  HFONT retiredFont_ = nullptr;  // the font before the latest change of resolution
   // Made on the first measurement (which does not change what the dialog holds).
   mutable HFONT measureFont_ = nullptr;
   mutable HDC measureDc_ = nullptr;
@@ -70,6 +78,12 @@ class NativeControl : public win32::Wnd {
   // Runs once the window has the dialog's font and its enabled state (a control with a font of
   // its own sets it here).
   virtual void Created() {}
+  // The dialog's resolution changed. Remeasure runs first, before the form lays itself out
+  // again: a control sized by its caption takes the size its caption needs now. Rescaled runs
+  // once the layout is done: the window takes the dialog's font at the new resolution (and
+  // whatever it sizes by it); its place follows with everyone's.
+  virtual void Remeasure() {}
+  virtual void Rescaled();
   // Places the window (device pixels, relative to its parent window).
   virtual void Place(const RECT& r);
   // Width in design pixels that shows the caption whole; 0 where it does not apply.
@@ -95,6 +109,7 @@ class ContainerWnd : public ControlWnd {
   using NativeControl::NativeControl;
   bool CreateNative(HWND parent, const RECT& r) override;
   void ChildrenCreated() override;
+  void Rescaled() override;
   void Place(const RECT& r) override;
 
  protected:
@@ -109,8 +124,10 @@ class ContainerWnd : public ControlWnd {
 }  // namespace win32
 
 struct Control::Impl : ControlState {
-  std::unique_ptr<win32::ControlWnd> wnd;
-  win32::DialogContext* dialog = nullptr;  // shared with the parent
+  explicit Impl(const Container* parent) : dialog(parent ? parent->impl().dialog : nullptr) {}
+
+  std::unique_ptr<win32::ControlWnd> wnd;  // destroys the window, if a parent's has not taken it along
+  win32::DialogContext* dialog;            // shared with the parent
 };
 
 namespace win32 {

@@ -5,11 +5,18 @@
 // client area is (Width - kFrameWidth) x (Height - kFrameHeight) design pixels at the screen's resolution,
 // inside whatever frame the system draws. Left and Top are the window's screen position.
 //
-// ShowModal runs its own message loop with the program's other windows disabled. The loop does
-// what the dialog manager does for a dialog (Tab and the arrow keys through IsDialogMessage),
-// and the accelerators and Ctrl+Tab itself: an accelerator goes to the control whose caption
-// carries it among those the user can see, a label's to its focus control. Enter and Esc
-// close nothing: the dialog has no default button and no cancel.
+// The dialog is laid out at the resolution of the monitor it is shown on, and again when it moves
+// to a monitor of another scale or the scale changes (WM_DPICHANGED; the program is aware of each
+// monitor's resolution): the captions are measured at the new resolution, the form places its
+// controls again, and every window takes the font and the place it has there. Where the dialog
+// would not fit whole in that monitor's work area, it is laid out at the highest resolution, down
+// to 96 dpi, at which it does; and it is kept inside the work area, so that OK stays in reach.
+//
+// The modal run (NativeRun) is a message loop of its own with the program's other windows
+// disabled. The loop does what the dialog manager does for a dialog (Tab and the arrow keys
+// through IsDialogMessage), and the accelerators and Ctrl+Tab itself: an accelerator goes to the
+// control whose caption carries it among those the user can see, a label's to its focus control.
+// Enter and Esc close nothing: the dialog has no default button and no cancel.
 #include "toolkit/dialog_form.h"
 
 #include <algorithm>
@@ -155,8 +162,6 @@ struct DialogForm::Impl {
   // The dialog is owned by the application's hidden window, so that it has no taskbar button; a
   // hidden window of its own stands in where there is no application object (tests).
   Owner owner;
-  bool visible = false;
-  bool shownBefore = false;
   bool placing = false;  // the sizes the window reports now are the toolkit's, not the user's
   bool done = false;
   int result = 2;
@@ -173,6 +178,10 @@ struct DialogForm::Impl {
 
   bool EnsureWindow();
   void PlaceWindow();
+  // Lays the dialog out at `dpi`, its windows too where they exist.
+  void Rescale(int dpi);
+  // The resolution to lay the dialog out at on a monitor of `dpi` with the work area `work`.
+  int FittingDpi(int dpi, const RECT& work) const;
   bool PreTranslate(MSG& msg);
   LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
 };
@@ -181,15 +190,19 @@ bool DialogForm::Impl::EnsureWindow() {
   if (hwnd()) return true;
   HWND ownerWindow = win32::AppWindow();
   if (!ownerWindow) {
-    if (!owner.hwnd() && !owner.CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0))
+    if (!owner.hwnd() && !owner.CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW, .style = WS_POPUP}))
       return false;
     ownerWindow = owner.hwnd();
   }
   // The sizes the window reports while it is being made are not the user's: the toolkit's stand.
   placing = true;
   const SIZE size = WindowDevice();
-  const bool made = window.CreateOwnClass(kExStyle, kStyle, win32::Widen(form.caption_).c_str(), ownerWindow,
-                                          form.left_, form.top_, size.cx, size.cy);
+  const bool made =
+      window.CreateOwnClass({.exStyle = kExStyle,
+                             .style = kStyle,
+                             .text = win32::Widen(form.caption_).c_str(),
+                             .parent = ownerWindow,
+                             .bounds = {form.left_, form.top_, form.left_ + size.cx, form.top_ + size.cy}});
   placing = false;
   if (!made) return false;
   PlaceWindow();  // now that the frame can be measured
@@ -208,8 +221,46 @@ void DialogForm::Impl::PlaceWindow() {
   placing = false;
 }
 
+void DialogForm::Impl::Rescale(int dpi) {
+  if (dpi == context.dpi()) return;
+  context.SetDpi(dpi);
+  std::vector<Control*> all;
+  Collect(*client, all);
+  for (Control* c : all)
+    if (win32::ControlWnd* w = win32::WndOf(*c)) w->Remeasure();
+  form.Rescaled();  // the form's layout for the new sizes, and the window's size settled
+  all.insert(all.begin(), client.get());
+  for (Control* c : all)
+    if (win32::ControlWnd* w = win32::WndOf(*c); w && w->hwnd()) w->Rescaled();
+  for (Control* c : all) PlaceNative(*c);
+  if (hwnd()) RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+int DialogForm::Impl::FittingDpi(int dpi, const RECT& work) const {
+  // The frame as it is now: close enough, since it is a small part of the whole.
+  const SIZE frame = WindowSizeFor(hwnd(), 0, 0);
+  auto fits = [&](int d) {
+    return MulDiv(form.ClientWidth(), d, 96) + frame.cx <= work.right - work.left &&
+           MulDiv(form.ClientHeight(), d, 96) + frame.cy <= work.bottom - work.top;
+  };
+  while (dpi > 96 && !fits(dpi)) --dpi;
+  return dpi;
+}
+
 LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_DPICHANGED: {
+      // At the place the system suggests, which keeps the window where the user put it.
+      const RECT suggested = *reinterpret_cast<const RECT*>(lp);
+      const POINT centre{(suggested.left + suggested.right) / 2, (suggested.top + suggested.bottom) / 2};
+      Rescale(FittingDpi(HIWORD(wp), win32::WorkAreaAt(centre)));
+      const SIZE size = WindowDevice();
+      placing = true;
+      SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      placing = false;
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
       const SizeConstraints& limits = form.limits_;
       auto* mmi = reinterpret_cast<MINMAXINFO*>(lp);
@@ -232,7 +283,7 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       // No minimise button, yet the system may minimise it (Win+D, a window manager): it comes
       // back at once, since the program waits for it and nothing else would bring it up.
       if (wp == SIZE_MINIMIZED) {
-        if (visible) PostMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        if (form.visible_) PostMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
         return 0;
       }
       if (!placing)
@@ -241,14 +292,14 @@ LRESULT DialogForm::Impl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         SetWindowPos(c, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     case WM_MOVE:
-      if (visible) {
+      if (form.visible_) {
         RECT r{};
         GetWindowRect(hwnd(), &r);
         form.Moved(r.left, r.top);
       }
       return 0;
     case WM_CLOSE:  // the system's way of closing it (Alt+F4, the window manager)
-      if (visible && !done) {
+      if (form.visible_ && !done) {
         result = 2;
         done = true;
       }
@@ -348,21 +399,36 @@ Container& DialogForm::Client() {
   return *dimpl_->client;
 }
 
-int DialogForm::ShowModal() {
+bool DialogForm::NativeMake() {
   Impl& d = *dimpl_;
-  if (d.visible) return 2;  // already up: one modal run at a time
-  RunEvent(onShow);
-  if (!d.EnsureWindow()) {
-    RunEvent(onHide);
-    return 2;
+  // Laid out for the monitor it is to appear on: the primary one, where the first showing centres
+  // it; later, the one it was left on.
+  const SIZE size = d.WindowDevice();
+  const POINT centre = shownBefore_
+                           ? POINT{left_ + size.cx / 2, top_ + size.cy / 2}
+                           : POINT{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+  d.Rescale(d.FittingDpi(win32::DpiAt(centre), win32::WorkAreaAt(centre)));
+  return d.EnsureWindow();
+}
+
+void DialogForm::NativeCentre() {
+  const SIZE size = dimpl_->WindowDevice();
+  left_ = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
+  top_ = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
+}
+
+int DialogForm::NativeRun() {
+  Impl& d = *dimpl_;
+  // Whole inside its monitor's work area where it fits, its top-left corner inside it where not.
+  const SIZE size = d.WindowDevice();
+  const RECT work = win32::WorkAreaAt(POINT{left_ + size.cx / 2, top_ + size.cy / 2});
+  const int left = std::max(std::min<int>(left_, work.right - size.cx), static_cast<int>(work.left));
+  const int top = std::max(std::min<int>(top_, work.bottom - size.cy), static_cast<int>(work.top));
+  if (left != left_ || top != top_) {
+    left_ = left;
+    top_ = top;
+    d.PlaceWindow();
   }
-  if (!d.shownBefore) {
-    const SIZE size = d.WindowDevice();
-    left_ = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
-    top_ = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
-    d.shownBefore = true;
-  }
-  d.PlaceWindow();
 
   // The program's other windows take no input while the dialog is up.
   struct Others {
@@ -382,7 +448,6 @@ int DialogForm::ShowModal() {
 
   d.done = false;
   d.result = 2;
-  d.visible = true;
   OpenDialogs().push_back(&d);
   d.lastFocus = nullptr;
   ShowWindow(d.hwnd(), SW_SHOW);
@@ -405,16 +470,14 @@ int DialogForm::ShowModal() {
   // Enabled again before the dialog goes, so that the activation returns to the program.
   for (HWND h : disabled)
     if (IsWindow(h)) EnableWindow(h, TRUE);
-  d.visible = false;
   std::erase(OpenDialogs(), &d);
   ShowWindow(d.hwnd(), SW_HIDE);
-  RunEvent(onHide);
   return d.result;
 }
 
 void DialogForm::Close() {
   Impl& d = *dimpl_;
-  if (!d.visible || d.done) return;
+  if (!visible_ || d.done) return;
   d.result = 1;
   d.done = true;
   PostMessageW(d.hwnd(), WM_NULL, 0, 0);  // wakes the loop wherever Close was called from
@@ -422,7 +485,7 @@ void DialogForm::Close() {
 
 void DialogForm::BringToFront() {
   Impl& d = *dimpl_;
-  if (!d.visible || !d.hwnd()) return;
+  if (!visible_ || !d.hwnd()) return;
   if (IsIconic(d.hwnd())) ShowWindow(d.hwnd(), SW_RESTORE);
   SetForegroundWindow(d.hwnd());
   BringWindowToTop(d.hwnd());
@@ -431,10 +494,6 @@ void DialogForm::BringToFront() {
 std::uintptr_t DialogForm::Handle() const {
   dimpl_->EnsureWindow();
   return reinterpret_cast<std::uintptr_t>(dimpl_->hwnd());
-}
-
-bool DialogForm::Visible() const {
-  return dimpl_->visible;
 }
 
 }  // namespace orvane::tk

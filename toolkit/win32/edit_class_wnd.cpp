@@ -20,8 +20,11 @@ std::wstring ClipboardText(HWND owner) {
 }
 
 bool EditClassWnd::CreateNative(HWND parent, const RECT& r) {
-  if (!CreateControl(L"EDIT", WS_EX_CLIENTEDGE, WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | style_,
-                     text_.c_str(), parent, r.left, r.top, r.right - r.left, r.bottom - r.top))
+  if (!CreateControl(L"EDIT", {.exStyle = WS_EX_CLIENTEDGE,
+                               .style = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | style_,
+                               .text = text_.c_str(),
+                               .parent = parent,
+                               .bounds = r}))
     return false;
   // The toolkit object counts the limit itself; the window takes as much as memory allows.
   SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);

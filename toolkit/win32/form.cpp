@@ -65,8 +65,9 @@ LRESULT Form::Impl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 Form::Form() : impl_(std::make_unique<Impl>(*this)) {
-  impl_->CreateOwnClass(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_CLIPCHILDREN, L"", win32::AppWindow(),
-                        0, 0, 0, 0);
+  impl_->CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
+                         .style = WS_POPUP | WS_CLIPCHILDREN,
+                         .parent = win32::AppWindow()});
 }
 
 Form::~Form() = default;

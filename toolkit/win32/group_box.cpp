@@ -22,9 +22,10 @@ class GroupBoxWnd : public win32::ContainerWnd {
   bool HasDecoration() const override { return true; }
   HWND Decoration() const override { return frame_.hwnd(); }
   void CreateDecoration(const RECT& r) override {
-    frame_.CreateControl(L"BUTTON", 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
-                         win32::Widen(caption).c_str(), hwnd(), r.left, r.top, r.right - r.left,
-                         r.bottom - r.top);
+    frame_.CreateControl(L"BUTTON", {.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX,
+                                     .text = win32::Widen(caption).c_str(),
+                                     .parent = hwnd(),
+                                     .bounds = r});
     if (win32::DialogContext* d = owner().impl().dialog)
       SendMessageW(frame_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(d->ScreenFont()), FALSE);
   }

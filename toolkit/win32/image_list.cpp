@@ -1,5 +1,6 @@
 // Win32 backend of ImageList and Icon: an icon is made with CreateIconIndirect from a stored image
-// and its mask colour, and released with DestroyIcon.
+// and its mask colour, and released with DestroyIcon. It is taken at the shell's small-icon size for
+// the primary screen's scale, from the drawing of that size where there is one (icon_metrics.h).
 #include "toolkit/image_list.h"
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/dib.h"
 #include "toolkit/win32/icon_impl.h"
+#include "toolkit/win32/icon_metrics.h"
 
 namespace orvane::tk {
 
@@ -51,16 +53,12 @@ HICON MaskedIcon(gfx::Bitmap& image, COLORREF mask) {
 Icon::Icon(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Icon::~Icon() = default;
 
-int ImageList::AddMasked(const gfx::Bitmap& image, unsigned maskColor) {
-  if (image.width != width_ || image.height != height_ || image.bitsPerPixel != 24) return -1;
-  images_.push_back({image, maskColor & 0xFFFFFFu});
-  return Count() - 1;
-}
-
 std::unique_ptr<Icon> ImageList::GetIcon(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
   const Entry& entry = images_[static_cast<std::size_t>(index)];
-  gfx::Bitmap image = entry.image;
+  const int size = win32::SmallIconSize();
+  win32::NoteSmallIconSizeTaken(size);
+  gfx::Bitmap image = *ImageFor(index, size);
   const unsigned rgb = entry.maskColor;
   HICON icon = gfx::ConvertToBgrx32(image)
                    ? MaskedIcon(image, RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF))

@@ -16,10 +16,16 @@ class LabelWnd : public win32::ControlWnd {
   std::string caption;
 
   bool CreateNative(HWND parent, const RECT& r) override {
-    return CreateControl(L"STATIC", 0, WS_CHILD | WS_CLIPSIBLINGS | SS_LEFT, win32::Widen(caption).c_str(),
-                         parent, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return CreateControl(L"STATIC", {.style = WS_CHILD | WS_CLIPSIBLINGS | SS_LEFT,
+                                     .text = win32::Widen(caption).c_str(),
+                                     .parent = parent,
+                                     .bounds = r});
   }
   int PreferredWidth() override { return Size().cx; }
+  void Remeasure() override {
+    const SIZE s = Size();
+    owner().SetBounds(owner().Left(), owner().Top(), s.cx, s.cy);
+  }
   SIZE Size() {
     win32::DialogContext* d = owner().impl().dialog;
     return d ? d->MeasureCaption(win32::Widen(caption)) : SIZE{0, 0};

@@ -47,8 +47,9 @@ class PageControlWnd : public win32::ContainerWnd {
     PageControl::Impl::TabsCreated(pages_);
   }
   void CreateDecoration(const RECT& r) override {
-    if (!tabs_.CreateControl(WC_TABCONTROLW, 0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, L"",
-                             hwnd(), r.left, r.top, r.right - r.left, r.bottom - r.top))
+    if (!tabs_.CreateControl(
+            WC_TABCONTROLW,
+            {.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, .parent = hwnd(), .bounds = r}))
       return;
     if (win32::DialogContext* d = owner().impl().dialog)
       SendMessageW(tabs_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(d->ScreenFont()), FALSE);

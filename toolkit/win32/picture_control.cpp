@@ -75,8 +75,9 @@ struct PictureControl::Impl final : win32::Wnd {
 
 PictureControl::PictureControl(Form& parent) : impl_(std::make_unique<Impl>(*this)) {
   const Form::Impl& form = parent.impl();
-  impl_->CreateOwnClass(0, WS_CHILD | WS_VISIBLE, L"", form.hwnd(), 0, 0, parent.Form::Width(),
-                        parent.Form::Height());
+  impl_->CreateOwnClass({.style = WS_CHILD | WS_VISIBLE,
+                         .parent = form.hwnd(),
+                         .bounds = {0, 0, parent.Form::Width(), parent.Form::Height()}});
 }
 
 PictureControl::~PictureControl() = default;

@@ -76,7 +76,7 @@ void PopupMenu::Popup(int x, int y) {
   if (impl_->tracking) return;
   // The menu's window is made when the menu first opens: a top-level window costs several
   // milliseconds of the program's start-up (under Wine, an X window), and a menu may never open.
-  if (!impl_->hwnd()) impl_->CreateOwnClass(WS_EX_TOOLWINDOW, WS_POPUP, L"", nullptr, 0, 0, 0, 0);
+  if (!impl_->hwnd()) impl_->CreateOwnClass({.exStyle = WS_EX_TOOLWINDOW, .style = WS_POPUP});
   impl_->pending = true;
   PostMessageW(impl_->hwnd(), kOpenMenu, 0, 0);
 }

@@ -21,6 +21,8 @@ class RadioButtonWnd : public win32::ButtonClassWnd {
     return true;
   }
   void Update();
+  // Sized by its caption, as when it was made.
+  void Remeasure() override { owner().SetWidth(PreferredWidth()); }
 
  protected:
   void OnClicked() override {

@@ -1,6 +1,6 @@
-// Win32 backend of the desktop services: SystemParametersInfo(SPI_GETWORKAREA), GetCursorPos,
-// SetForegroundWindow, FindWindowW and ShowWindow(SW_RESTORE), Sleep; LastError is the
-// GetLastError that the backend recorded at its last failed call.
+// Win32 backend of the desktop services: SystemParametersInfo(SPI_GETWORKAREA), the primary monitor's
+// dots per inch, GetCursorPos, SetForegroundWindow, FindWindowW and ShowWindow(SW_RESTORE), Sleep;
+// LastError is the GetLastError that the backend recorded at its last failed call.
 #include "toolkit/screen.h"
 
 #include "toolkit/win32/backend.h"
@@ -22,6 +22,9 @@ ScreenServices RealScreen() {
     }
     return ScreenRect{r.left, r.top, r.right, r.bottom};
   };
+  // The primary monitor holds the work area. Window geometry is in device pixels here, whatever
+  // the DPI awareness (a program aware of the system's DPI only is told the system's DPI).
+  s.scale = [] { return ScreenScale{win32::PrimaryScreenDpi() / 96.0, 1.0}; };
   s.cursorPos = []() -> std::optional<ScreenPoint> {
     POINT p;
     if (!GetCursorPos(&p)) {

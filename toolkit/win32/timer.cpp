@@ -29,7 +29,7 @@ class TimerWnd final : public win32::Wnd {
     // Never destroyed: timers of static lifetime may still stop after everything else is gone.
     static TimerWnd* wnd = [] {
       auto* w = new TimerWnd;
-      w->CreateOwnClass(0, 0, L"", HWND_MESSAGE, 0, 0, 0, 0);
+      w->CreateOwnClass({.parent = HWND_MESSAGE});
       return w;
     }();
     return *wnd;

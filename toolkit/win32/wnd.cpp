@@ -9,6 +9,15 @@ namespace {
 constexpr wchar_t kOwnClass[] = L"OrvaneWnd";
 constexpr wchar_t kObjectProp[] = L"Orvane.Wnd";
 
+// The program's icon: icon group 1 of the executable (app/orvane.rc.in). A program without it (a
+// test) gets the system's default icon.
+constexpr int kProgramIconId = 1;
+
+HICON ProgramIcon(int size) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size,
+                                       size, LR_SHARED));
+}
+
 ATOM RegisterOwnClass(WNDPROC proc) {
   static ATOM atom = [proc] {
     WNDCLASSEXW wc{};
@@ -16,12 +25,22 @@ ATOM RegisterOwnClass(WNDPROC proc) {
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = proc;
     wc.hInstance = GetModuleHandleW(nullptr);
+    // Shown by Alt+Tab, the taskbar button and the title bar of a window that has them (the
+    // settings dialog), each at the system's size for it.
+    wc.hIcon = ProgramIcon(GetSystemMetrics(SM_CXICON));
+    wc.hIconSm = ProgramIcon(GetSystemMetrics(SM_CXSMICON));
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kOwnClass;
     return RegisterClassExW(&wc);
   }();
   return atom;
+}
+
+HWND MakeWindow(const wchar_t* className, const WndArgs& a, void* createParam) {
+  const RECT& r = a.bounds;
+  return CreateWindowExW(a.exStyle, className, a.text, a.style, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, a.parent, nullptr, GetModuleHandleW(nullptr), createParam);
 }
 
 }  // namespace
@@ -34,16 +53,14 @@ Wnd* Wnd::FromHandle(HWND hwnd) {
   return hwnd ? static_cast<Wnd*>(GetPropW(hwnd, kObjectProp)) : nullptr;
 }
 
-bool Wnd::CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND parent, int x, int y, int w, int h) {
+bool Wnd::CreateOwnClass(const WndArgs& args) {
   if (!RegisterOwnClass(OwnClassProc)) return false;
   // The object is bound in WM_NCCREATE, so that the very first messages reach it.
-  hwnd_ = CreateWindowExW(exStyle, kOwnClass, text, style, x, y, w, h, parent, nullptr, GetModuleHandleW(nullptr),
-                          this);
+  hwnd_ = MakeWindow(kOwnClass, args, this);
   return hwnd_ != nullptr;
 }
 
-bool Wnd::CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* text, HWND parent,
-                        int x, int y, int w, int h, int id) {
+bool Wnd::CreateControl(const wchar_t* className, const WndArgs& args) {
   // The common controls (comctl32, delay-loaded) are loaded with the first control, not at start-up:
   // only the settings dialog has controls.
   static const BOOL commonControls = [] {
@@ -51,8 +68,7 @@ bool Wnd::CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, co
     return InitCommonControlsEx(&icc);
   }();
   (void)commonControls;
-  hwnd_ = CreateWindowExW(exStyle, className, text, style, x, y, w, h, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  hwnd_ = MakeWindow(className, args, nullptr);
   if (!hwnd_) return false;
   SetPropW(hwnd_, kObjectProp, this);
   systemProc_ = reinterpret_cast<WNDPROC>(

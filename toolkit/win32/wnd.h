@@ -9,6 +9,15 @@
 
 namespace orvane::tk::win32 {
 
+// What a window is made with, named at the call: `{.style = WS_CHILD, .parent = h, .bounds = r}`.
+struct WndArgs {
+  DWORD exStyle = 0;
+  DWORD style = 0;
+  const wchar_t* text = L"";
+  HWND parent = nullptr;
+  RECT bounds{};  // in the parent's client area (on the screen for a top-level window)
+};
+
 class Wnd {
  public:
   Wnd() = default;
@@ -19,11 +28,10 @@ class Wnd {
   HWND hwnd() const { return hwnd_; }
 
   // Creates a window of the backend's own class (registered once) bound to this object.
-  bool CreateOwnClass(DWORD exStyle, DWORD style, const wchar_t* text, HWND parent, int x, int y, int w, int h);
+  bool CreateOwnClass(const WndArgs& args);
   // Creates a system control (BUTTON, EDIT, ...) and subclasses it, so that its messages and the
   // notifications reflected to it reach this object; the class's own procedure does the rest.
-  bool CreateControl(const wchar_t* className, DWORD exStyle, DWORD style, const wchar_t* text, HWND parent,
-                     int x, int y, int w, int h, int id = 0);
+  bool CreateControl(const wchar_t* className, const WndArgs& args);
   // Destroys the window (nothing when there is none).
   void Destroy();
 

@@ -84,6 +84,19 @@ int DarkestCaptionPixel(tk::Control& checkBox);
 int TextStartWithCursorAtEnd(tk::Control& edit);
 int TextStart(tk::Control& edit);
 
+// A caption as the platform shows it, in the platform's pixels: what its text takes in the
+// control's own font, and the room the control gives the text (a check box's or a radio
+// button's less its mark, a button's less its edges).
+struct CaptionRoom {
+  int textWidth, textHeight, roomWidth, roomHeight;
+};
+CaptionRoom CaptionRoomOf(tk::Control& control);
+// The control's rectangle in the dialog window's client area, the platform's pixels.
+struct PixelRect {
+  int left, top, right, bottom;
+};
+PixelRect RectInDialog(tk::Control& control);
+
 // Whether the dialog's face has glyphs for every character of `utf8`.
 bool DialogFaceShows(tk::DialogForm& form, const std::string& utf8);
 // Saves what the dialog shows as a picture, `pathWithoutExtension` plus the platform's extension.
@@ -117,6 +130,11 @@ class FontPickerWindow {
   virtual void Cancel() = 0;
 };
 void WhenFontPickerOpens(std::function<void(FontPickerWindow&)> inside);
+
+// Checks every caption of the dialog as it is laid out now, on every page: each shows whole in
+// its control, no two controls of one container overlap, and a label's text ends clear of the
+// control to its right on its row.
+void ExpectCaptionsWholeAndClear(tk::DialogForm& form);
 
 // Key names of a section in file order, read from the written text.
 std::vector<std::string> KeysOf(const std::string& fileText, const std::string& section);

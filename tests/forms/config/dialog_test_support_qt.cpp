@@ -14,7 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -260,6 +264,29 @@ Extent ScreenExtent() {
 
 Extent DialogExtentOnScreen(tk::DialogForm& form) {
   return {form.Width(), form.Height()};
+}
+
+CaptionRoom CaptionRoomOf(tk::Control& control) {
+  QWidget* w = tk::WidgetOf(control);
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    // The text without its accelerator mark, in the button's font, against its contents.
+    QString text = button->text();
+    text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    const QFontMetrics metrics(button->font());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return {metrics.horizontalAdvance(text), metrics.height(), contents.width(), contents.height()};
+  }
+  // Labels, check boxes and radio buttons: the width the widget says it needs for its text (and
+  // mark), and a line of its font, against what it has.
+  return {w->sizeHint().width(), QFontMetrics(w->font()).height(), w->width(), w->height()};
+}
+
+PixelRect RectInDialog(tk::Control& control) {
+  QWidget* w = tk::WidgetOf(control);
+  const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  return {at.x(), at.y(), at.x() + w->width(), at.y() + w->height()};
 }
 
 bool DialogFaceShows(tk::DialogForm& form, const std::string& utf8) {

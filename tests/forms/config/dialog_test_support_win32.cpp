@@ -516,6 +516,41 @@ Extent DialogExtentOnScreen(tk::DialogForm& form) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
+CaptionRoom CaptionRoomOf(tk::Control& control) {
+  HWND h = tk::win32::HwndOf(control);
+  const int length = GetWindowTextLengthW(h);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(h, text.data(), length + 1)));
+  HDC dc = GetDC(h);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+  RECT t{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &t, DT_CALCRECT | DT_SINGLELINE);
+  SelectObject(dc, old);
+  ReleaseDC(h, dc);
+  RECT client{};
+  GetClientRect(h, &client);
+  CaptionRoom room{t.right - t.left, t.bottom - t.top, client.right, client.bottom};
+  wchar_t cls[16] = {};
+  GetClassNameW(h, cls, 16);
+  if (lstrcmpiW(cls, L"Button") == 0) {
+    const int dpi = control.impl().dialog ? control.impl().dialog->dpi() : 96;
+    const LONG kind = GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK;
+    if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON)
+      room.roomWidth -= 2 * MulDiv(3, dpi, 96);  // the raised edges
+    else
+      room.roomWidth -= MulDiv(13 + 4, dpi, 96);  // the box or the circle, and the gap after it
+  }
+  return room;
+}
+
+PixelRect RectInDialog(tk::Control& control) {
+  HWND h = tk::win32::HwndOf(control);
+  RECT r{};
+  GetWindowRect(h, &r);
+  MapWindowPoints(nullptr, GetAncestor(h, GA_ROOT), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
 bool DialogFaceShows(tk::DialogForm& form, const std::string& utf8) {
   HFONT font = nullptr;
   EnumChildWindows(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -542,6 +543,13 @@ TEST_F(FormConfigTest, NumberFieldsShowFourDigitsClearOfTheirLabels) {
   });
 }
 
+// Every caption shows whole, at whatever scale the screen has (the test runs at several), and
+// nothing overlaps.
+TEST_F(FormConfigTest, CaptionsShowWholeAtTheScreensScale) {
+  WriteIni("");
+  Show([&] { testing::ExpectCaptionsWholeAndClear(*form); });
+}
+
 // A long stored path shows its start (the folders), not its last letters.
 TEST_F(FormConfigTest, PathFieldShowsItsStart) {
   const std::string path = "/home/someone/pictures/" + std::string(120, 'x') + "/chime.jpg";
@@ -554,7 +562,8 @@ TEST_F(FormConfigTest, PathFieldShowsItsStart) {
 }
 
 // First showing of a run: centred on the screen with the stored width; later showings at the
-// stored position. Every showing starts on the basic page.
+// stored position, or as near it as keeps the dialog whole on a screen too small for it there.
+// Every showing starts on the basic page.
 TEST_F(FormConfigTest, PlacementAndFirstPage) {
   WriteIni("FORM_POS_X=3\nFORM_POS_Y=4\nFORM_POS_W=600\n");
   const testing::Extent screen = testing::ScreenExtent();
@@ -571,8 +580,9 @@ TEST_F(FormConfigTest, PlacementAndFirstPage) {
   EXPECT_EQ(Saved("FORM_POS_Y"), "12");
   EXPECT_EQ(Saved("FORM_POS_W"), "600");
   Show([&] {
+    const testing::Extent window = testing::DialogExtentOnScreen(*form);
     EXPECT_EQ(form->Left(), 11);
-    EXPECT_EQ(form->Top(), 12);
+    EXPECT_EQ(form->Top(), std::min(12, screen.height - window.height));
     EXPECT_EQ(form->PageControl_Config.ActivePage(), &form->TabSheet_Basic);
   });
 }
