@@ -26,8 +26,8 @@ using P = TForm_MainProbe;
 // beside the system's own calls: 96 when it is not set.
 int PrefixDpi() {
   DWORD value = 0, size = sizeof value;
-  if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", RRF_RT_REG_DWORD, nullptr, &value,
-                   &size) != ERROR_SUCCESS)
+  if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", RRF_RT_REG_DWORD, nullptr,
+                   &value, &size) != ERROR_SUCCESS)
     return 96;
   return static_cast<int>(value);
 }
@@ -130,7 +130,8 @@ TEST_F(FormTest, TrayIconFollowsAChangeOfScaleWhileRunning) {
     shell_.calls.clear();
     tk::win32::OverrideSmallIconSize(step.size);
     RECT suggested{0, 0, 0, 0};
-    SendMessageW(app, step.message, step.message == WM_DPICHANGED ? MAKEWPARAM(step.size * 6, step.size * 6) : 0,
+    SendMessageW(app, step.message,
+                 step.message == WM_DPICHANGED ? MAKEWPARAM(step.size * 6, step.size * 6) : 0,
                  step.message == WM_DPICHANGED ? reinterpret_cast<LPARAM>(&suggested) : 0);
     ASSERT_EQ(shell_.calls.size(), 1u);
     EXPECT_EQ(shell_.calls[0].message, tk::TrayMessage::Modify);
@@ -141,21 +142,6 @@ TEST_F(FormTest, TrayIconFollowsAChangeOfScaleWhileRunning) {
     }
   }
   EXPECT_TRUE(boxes_.empty());
-}
-
-// The program's windows carry its icon (the resource drawn by tools/make_artwork): large for
-// Alt+Tab, small for the taskbar button and the title bar.
-TEST_F(FormTest, WindowsCarryTheProgramsIcon) {
-  TForm_Main* f = Create();
-  HWND form = reinterpret_cast<HWND>(f->Handle());
-  HICON large = reinterpret_cast<HICON>(GetClassLongPtrW(form, GCLP_HICON));
-  HICON small = reinterpret_cast<HICON>(GetClassLongPtrW(form, GCLP_HICONSM));
-  ASSERT_TRUE(large);
-  ASSERT_TRUE(small);
-  EXPECT_EQ(IconWidth(large), GetSystemMetrics(SM_CXICON));
-  EXPECT_EQ(IconWidth(small), GetSystemMetrics(SM_CXSMICON));
-  HRSRC group = FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
-  EXPECT_TRUE(group);
 }
 
 }  // namespace

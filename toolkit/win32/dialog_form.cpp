@@ -205,6 +205,7 @@ bool DialogForm::Impl::EnsureWindow() {
                              .bounds = {form.left_, form.top_, form.left_ + size.cx, form.top_ + size.cy}});
   placing = false;
   if (!made) return false;
+  window.TakeProgramIcon();
   PlaceWindow();  // now that the frame can be measured
   const SIZE c = ClientDevice();
   win32::CreateNativeTree(*client, window.hwnd());

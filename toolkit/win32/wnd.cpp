@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace orvane::tk::win32 {
 
 namespace {
@@ -9,14 +11,7 @@ namespace {
 constexpr wchar_t kOwnClass[] = L"OrvaneWnd";
 constexpr wchar_t kObjectProp[] = L"Orvane.Wnd";
 
-// The program's icon: icon group 1 of the executable (app/orvane.rc.in). A program without it (a
-// test) gets the system's default icon.
 constexpr int kProgramIconId = 1;
-
-HICON ProgramIcon(int size) {
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size,
-                                       size, LR_SHARED));
-}
 
 ATOM RegisterOwnClass(WNDPROC proc) {
   static ATOM atom = [proc] {
@@ -25,10 +20,6 @@ ATOM RegisterOwnClass(WNDPROC proc) {
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = proc;
     wc.hInstance = GetModuleHandleW(nullptr);
-    // Shown by Alt+Tab, the taskbar button and the title bar of a window that has them (the
-    // settings dialog), each at the system's size for it.
-    wc.hIcon = ProgramIcon(GetSystemMetrics(SM_CXICON));
-    wc.hIconSm = ProgramIcon(GetSystemMetrics(SM_CXSMICON));
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kOwnClass;
@@ -47,6 +38,17 @@ HWND MakeWindow(const wchar_t* className, const WndArgs& a, void* createParam) {
 
 Wnd::~Wnd() {
   Destroy();
+}
+
+void Wnd::TakeProgramIcon() {
+  if (!hwnd_) return;
+  for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+    const int size = GetSystemMetrics(metric);
+    // Shared: loaded once, and freed with the program.
+    if (HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON,
+                                 size, size, LR_SHARED))
+      SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+  }
 }
 
 Wnd* Wnd::FromHandle(HWND hwnd) {

@@ -34,6 +34,10 @@ class Wnd {
   bool CreateControl(const wchar_t* className, const WndArgs& args);
   // Destroys the window (nothing when there is none).
   void Destroy();
+  // Gives the window the program's icon (icon group 1 of the executable, app/orvane.rc.in), large
+  // for Alt+Tab and small for the title bar and the taskbar, each at the system's size. Only a
+  // window the user sees with those needs it: loading the icon costs start-up time.
+  void TakeProgramIcon();
 
   // The object bound to a window of ours, or null.
   static Wnd* FromHandle(HWND hwnd);

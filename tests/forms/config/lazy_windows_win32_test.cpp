@@ -26,6 +26,39 @@ void Collect(tk::Container& c, std::vector<tk::Control*>& out) {
   }
 }
 
+int IconWidth(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return 0;
+  BITMAP bm{};
+  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return bm.bmWidth;
+}
+
+// The dialog, the one window the user sees with a title bar and in Alt+Tab, carries the program's
+// icon (the resource drawn by tools/make_artwork), large for Alt+Tab and small for the title bar,
+// each at the system's size. It is loaded with the dialog's window, not at start-up.
+TEST(DialogWindowsOnWin32, TheDialogCarriesTheProgramsIcon) {
+  testing::TempInstall install;
+  install.Write("orvane.ini", "[OPTION]\n");
+  TForm_Config form;
+  form.BaseDirectory = install.Dir();
+  testing::ShowModalAnd(form, [&] {
+    HWND dialog = reinterpret_cast<HWND>(form.Handle());
+    auto icon = [&](WPARAM which) {
+      return reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, which, 0));
+    };
+    ASSERT_TRUE(icon(ICON_BIG));
+    ASSERT_TRUE(icon(ICON_SMALL));
+    EXPECT_EQ(IconWidth(icon(ICON_BIG)), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(IconWidth(icon(ICON_SMALL)), GetSystemMetrics(SM_CXSMICON));
+  });
+  HRSRC group =
+      FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  EXPECT_TRUE(group);
+}
+
 TEST(DialogWindowsOnWin32, NoneUntilTheFirstShowing) {
   testing::TempInstall install;
   install.Write("orvane.ini", "[OPTION]\nBASETIME_HOUR=5\n");
