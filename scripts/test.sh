@@ -18,7 +18,7 @@ for preset in default sanitize; do
   echo "=== test: $preset"
   # Sanitizer reports make a test fail; leaks inside the X and font libraries are theirs, not ours.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --preset "$preset" -j "$jobs" || status=1
+    ctest --preset "$preset" -j "$jobs" --output-on-failure || status=1
 done
 
 echo "=== build: windows"
@@ -28,7 +28,7 @@ cmake --build --preset windows -j "$jobs"
 echo "=== test: windows (under Wine)"
 # Boot the build's Wine prefix once, before ctest asks the test programs for their tests.
 (source tests/wine/wine-env.sh && wine_prefix_ready "$PWD/build/windows/wine/prefix")
-ctest --preset windows -j "$jobs" || status=1
+ctest --preset windows -j "$jobs" --output-on-failure || status=1
 
 echo "=== package"
 if bash scripts/package.sh; then

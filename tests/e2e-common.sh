@@ -22,6 +22,7 @@ make_shape_bmp() {  # make_shape_bmp PATH
 mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 has_form_window() { [ -n "$(form_window)" ]; }
 has_tray_icon() { [ -n "$(tray_icon)" ]; }
+no_tray_icon() { [ -z "$(tray_icon)" ]; }
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'; }
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
 

@@ -57,7 +57,6 @@ tray_icon() {
   panel=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {print $1; exit}')
   [ -n "$panel" ] && xwininfo -tree -id "$panel" | awk '/"explorer.exe"/ && !/"panel"/ {print $1; exit}'
 }
-no_tray_icon() { [ -z "$(tray_icon)" ]; }
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | awk 'NR==2 {print $3}'; }
 # The colour of the tray icon's pixel (4, 4): the frame's background.
 icon_colour() {

@@ -264,7 +264,8 @@ case $scenario in
     grep -q '^LAST_VERSION=131073$' "$work/app/orvane.ini" || fail "LAST_VERSION not written"
     grep -q '^MESSAGE_POS_X=90$' "$work/app/orvane.ini" || fail "MESSAGE_POS_X not written"
     grep -q '^MESSAGE_POS_Y=130$' "$work/app/orvane.ini" || fail "MESSAGE_POS_Y not written"
-    [ -z "$(tray_icon)" ] || fail "icon left in the tray"
+    # The X server takes the icon's window away once it has read the program's last requests.
+    wait_for 3 "icon gone from the tray" no_tray_icon
     ;;
 
   terminate)
@@ -279,7 +280,8 @@ case $scenario in
     [ "$code" -eq 0 ] || fail "exit code $code"
     grep -q '^LAST_VERSION=131073$' "$work/app/orvane.ini" || fail "LAST_VERSION not written"
     grep -q '^MESSAGE_POS_X=90$' "$work/app/orvane.ini" || fail "MESSAGE_POS_X not written"
-    [ -z "$(tray_icon)" ] || fail "icon left in the tray"
+    # The X server takes the icon's window away once it has read the program's last requests.
+    wait_for 3 "icon gone from the tray" no_tray_icon
     ;;
 
   late-tray)
