@@ -13,6 +13,7 @@
 
 #include "forms/Main/tray_frames.h"
 #include "tests/forms/form_fixture.h"
+#include "tests/support/win32_icon.h"
 #include "toolkit/win32/backend.h"
 #include "toolkit/win32/icon_impl.h"
 #include "toolkit/win32/icon_metrics.h"
@@ -36,15 +37,7 @@ HICON HandleOf(const tk::Icon* icon) {
   return icon ? icon->impl().icon : nullptr;
 }
 
-int IconWidth(HICON icon) {
-  ICONINFO info{};
-  if (!GetIconInfo(icon, &info)) return 0;
-  BITMAP bm{};
-  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
-  return bm.bmWidth;
-}
+using testing::IconWidth;
 
 // The icon drawn at its own size over green: the frame's colours where it has them, green where
 // its mask colour is.

@@ -4,15 +4,22 @@
 
 namespace orvane::tk::win32 {
 
-HBITMAP CreateDib32(const gfx::Bitmap& bitmap, void** bits) {
-  if (bitmap.Empty() || bitmap.bitsPerPixel != 32 || bitmap.redMask || bitmap.greenMask || bitmap.blueMask || !bitmap.HasValidLayout()) return nullptr;
+BITMAPINFO Dib32Info(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = bitmap.width;
-  info.bmiHeader.biHeight = -bitmap.height;  // top-down, as our rows are
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down, as our rows are
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+HBITMAP CreateDib32(const gfx::Bitmap& bitmap, void** bits) {
+  if (bitmap.Empty() || bitmap.bitsPerPixel != 32 || bitmap.redMask || bitmap.greenMask || bitmap.blueMask ||
+      !bitmap.HasValidLayout())
+    return nullptr;
+  const BITMAPINFO info = Dib32Info(bitmap.width, bitmap.height);
   void* pixels = nullptr;
   HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
   if (!dib) return nullptr;

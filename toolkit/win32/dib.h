@@ -9,6 +9,9 @@
 
 namespace orvane::tk::win32 {
 
+// The header of such a section, or of such pixels handed to GDI as they are (SetDIBitsToDevice).
+BITMAPINFO Dib32Info(int width, int height);
+
 // A section holding a copy of `bitmap`, which must be 32 bits per pixel without masks; null when
 // it cannot be made. `bits` receives the section's pixels.
 HBITMAP CreateDib32(const gfx::Bitmap& bitmap, void** bits = nullptr);

@@ -12,20 +12,13 @@ namespace orvane::tk::win32 {
 namespace {
 int g_override = 0;
 int g_taken = 0;
-
-using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
-
-template <class Fn>
-Fn Lookup(const wchar_t* module, const char* name) {
-  HMODULE handle = GetModuleHandleW(module);
-  if (!handle) handle = LoadLibraryW(module);
-  return handle ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(handle, name))) : nullptr;
-}
 }  // namespace
 
 int SmallIconSize() {
   if (g_override > 0) return g_override;
-  static const auto forDpi = Lookup<GetSystemMetricsForDpiFn>(L"user32.dll", "GetSystemMetricsForDpi");
+  // Windows 10 1607 and later: looked up, not imported, so that the program starts on older systems.
+  static const auto forDpi = reinterpret_cast<int(WINAPI*)(int, UINT)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
   const int size =
       forDpi ? forDpi(SM_CXSMICON, static_cast<UINT>(PrimaryScreenDpi())) : GetSystemMetrics(SM_CXSMICON);
   return size > 0 ? size : 16;

@@ -13,6 +13,7 @@
 #include "gfx/pixel_format.h"
 #include "toolkit/application.h"
 #include "toolkit/popup_menu.h"
+#include "toolkit/win32/dib.h"
 #include "toolkit/win32/form_impl.h"
 
 namespace orvane::tk {
@@ -34,13 +35,7 @@ struct PictureControl::Impl final : win32::Wnd {
         GetClientRect(hwnd(), &client);
         const gfx::Bitmap& pixels = control.picture_.Pixels();
         if (drawable) {
-          BITMAPINFO info{};
-          info.bmiHeader.biSize = sizeof info.bmiHeader;
-          info.bmiHeader.biWidth = pixels.width;
-          info.bmiHeader.biHeight = -pixels.height;  // top-down, as our rows are
-          info.bmiHeader.biPlanes = 1;
-          info.bmiHeader.biBitCount = 32;
-          info.bmiHeader.biCompression = BI_RGB;
+          const BITMAPINFO info = win32::Dib32Info(pixels.width, pixels.height);
           SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(pixels.width), static_cast<DWORD>(pixels.height), 0,
                             0, 0, static_cast<UINT>(pixels.height), pixels.Row(0), &info, DIB_RGB_COLORS);
           ExcludeClipRect(dc, 0, 0, pixels.width, pixels.height);

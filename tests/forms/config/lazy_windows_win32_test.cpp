@@ -14,6 +14,7 @@
 #include "forms/Config/form_config.h"
 #include "forms/config/dialog_test_support.h"
 #include "support/temp_install.h"
+#include "support/win32_icon.h"
 #include "toolkit/win32/control_impl.h"
 
 namespace orvane {
@@ -26,15 +27,7 @@ void Collect(tk::Container& c, std::vector<tk::Control*>& out) {
   }
 }
 
-int IconWidth(HICON icon) {
-  ICONINFO info{};
-  if (!GetIconInfo(icon, &info)) return 0;
-  BITMAP bm{};
-  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
-  return bm.bmWidth;
-}
+using testing::IconWidth;
 
 // The dialog, the one window the user sees with a title bar and in Alt+Tab, carries the program's
 // icon (the resource drawn by tools/make_artwork), large for Alt+Tab and small for the title bar,
